@@ -1,0 +1,4 @@
+// Every window of the program: one global instance per window, named by its
+// key and set once at start-up.
+#pragma once
+#include "index/wendorixu.h"

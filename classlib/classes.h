@@ -1,0 +1,44 @@
+// The root of the class library's object tree: components that own the
+// components created with them as owner and destroy them, newest first.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TObject {
+public:
+    virtual ~TObject() = default;
+};
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+class TComponent : public TObject {
+public:
+    explicit TComponent(TComponent* owner);
+    ~TComponent() override;
+    TComponent(const TComponent&) = delete;
+    TComponent& operator=(const TComponent&) = delete;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string_view name) { name_ = name; }
+    TComponent* Owner() const { return owner_; }
+
+    // The owned components, in creation order.
+    const std::vector<TComponent*>& Components() const { return components_; }
+    TComponent* FindComponent(std::string_view name) const;
+
+protected:
+    // Destroys the owned components now, newest first; used by owners whose
+    // components must go before the owner's own resources do.
+    void DestroyComponents();
+
+private:
+    void Insert(TComponent* child) { components_.push_back(child); }
+    void Remove(TComponent* child);
+
+    std::string name_;
+    TComponent* owner_;
+    std::vector<TComponent*> components_;
+};

@@ -1,0 +1,138 @@
+// Top-level windows and the application object that owns them.
+//
+// Left/Top are the outer top-left corner of the window on the screen (frame
+// included); a window is never centred. A window is sized either by its client
+// area (SetClientSize) or by its outer size (SetBounds), in which case the
+// client area is the outer size less the frame the window manager draws.
+#pragma once
+#include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "classlib/controls.h"
+#include "classlib/menus.h"
+
+namespace classlib_qt {
+class FormView;
+}
+
+enum class TFormBorderStyle { bsSizeable, bsSingle };
+inline constexpr TFormBorderStyle bsSizeable = TFormBorderStyle::bsSizeable;
+inline constexpr TFormBorderStyle bsSingle = TFormBorderStyle::bsSingle;
+
+enum class TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
+inline constexpr TBorderIcon biSystemMenu = TBorderIcon::biSystemMenu;
+inline constexpr TBorderIcon biMinimize = TBorderIcon::biMinimize;
+inline constexpr TBorderIcon biMaximize = TBorderIcon::biMaximize;
+
+struct TBorderIcons {
+    unsigned bits = 0;
+    constexpr TBorderIcons() = default;
+    constexpr TBorderIcons(TBorderIcon i) : bits(static_cast<unsigned>(i)) {}
+    constexpr bool Contains(TBorderIcon i) const { return (bits & static_cast<unsigned>(i)) != 0; }
+    friend constexpr TBorderIcons operator|(TBorderIcons a, TBorderIcons b) {
+        TBorderIcons r;
+        r.bits = a.bits | b.bits;
+        return r;
+    }
+    friend constexpr bool operator==(TBorderIcons, TBorderIcons) = default;
+};
+inline constexpr TBorderIcons AllBorderIcons = TBorderIcons(biSystemMenu) | biMinimize | biMaximize;
+
+// The result of ShowModal when the user closed the window.
+inline constexpr int mrCancel = 2;
+
+class TForm : public TWinControl {
+public:
+    explicit TForm(TComponent* owner);
+    ~TForm() override;
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string_view caption);
+
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TFormBorderStyle style);
+    TBorderIcons BorderIcons() const { return borderIcons_; }
+    void SetBorderIcons(TBorderIcons icons);
+
+    // Sizing: the last call decides which of the two sizes is kept.
+    void SetClientSize(int width, int height);
+    int ClientWidth() const;
+    int ClientHeight() const;
+
+    TMainMenu* Menu() const { return menu_; }
+    void SetMenu(TMainMenu* menu);
+
+    // Shows the window where it stands, in front and active, with every other
+    // window of the program blocked, and returns when the user has closed it.
+    // Closing hides the window; the same instance can be shown again.
+    int ShowModal();
+    void Show();
+    void Close();
+    bool Visible() const;
+
+    classlib_qt::FormView* Window() const { return form_; }
+    classlib_qt::ElementView* ClientView() const override;
+
+private:
+    friend class classlib_qt::FormView;
+    void Closed();
+
+    classlib_qt::FormView* form_;
+    std::string caption_;
+    TFormBorderStyle borderStyle_ = bsSizeable;
+    TBorderIcons borderIcons_ = AllBorderIcons;
+    TMainMenu* menu_ = nullptr;
+    int modalDepth_ = 0;
+};
+
+class TApplication : public TComponent {
+public:
+    TApplication();
+    ~TApplication() override;
+
+    // Prepares the window system. Where no graphical display can be opened it
+    // says so in one line on stderr; the windows are then not created and
+    // Run returns 1.
+    void Initialize();
+    bool Initialized() const { return ready_; }
+
+    const std::string& Title() const { return title_; }
+    void SetTitle(std::string_view title);
+
+    // Creates the window, owned by the application, and stores it in `form`.
+    // The first window created becomes the main window. A window that cannot
+    // be built is reported, and the program then ends without running.
+    template <class Form>
+    void CreateForm(Form*& form) {
+        if (!ready_ || failed_) return;
+        try {
+            form = new Form(this);
+            Added(form);
+        } catch (const std::exception& e) {
+            Failed(e.what());
+        }
+    }
+    TForm* MainForm() const { return mainForm_; }
+
+    // Shows the main window and processes events until it is closed; then
+    // destroys every window and returns the program's exit status.
+    int Run();
+    void Terminate();
+
+private:
+    void Added(TForm* form);
+    void Failed(const char* reason);
+    void DestroyQtApplication();
+
+    std::string title_;
+    TForm* mainForm_ = nullptr;
+    bool ready_ = false;
+    bool failed_ = false;
+    struct QtState;
+    std::unique_ptr<QtState> qt_;
+};
+
+extern TApplication* Application;

@@ -1,0 +1,78 @@
+// The application object: the window system's start and end, and the windows
+// it owns for the whole run.
+#include <QApplication>
+#include <QFontDatabase>
+#include <QStyleFactory>
+#include <cstdio>
+
+#include "classlib/qt/views.h"
+#include "fonts.h"
+
+struct TApplication::QtState {
+    int argc = 1;
+    char name[9] = "wenderal";
+    char* argv[2] = {name, nullptr};
+    QApplication app{argc, argv};
+};
+
+static TApplication applicationInstance;
+TApplication* Application = &applicationInstance;
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+TApplication::~TApplication() {
+    DestroyComponents();
+    qt_.reset();
+}
+
+static void registerFont(std::span<const std::uint8_t> bytes) {
+    const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                                    static_cast<qsizetype>(bytes.size()));
+    if (QFontDatabase::addApplicationFontFromData(data) < 0)
+        std::fprintf(stderr, "wenderal: the embedded font could not be loaded\n");
+}
+
+void TApplication::Initialize() {
+    if (ready_) return;
+    std::string reason;
+    if (!classlib_qt::platform::DisplayAvailable(reason)) {
+        std::fprintf(stderr, "wenderal: a graphical display is needed to run (%s)\n", reason.c_str());
+        failed_ = true;
+        return;
+    }
+    qt_ = std::make_unique<QtState>();
+    QApplication::setStyle(QStyleFactory::create("Fusion"));  // the same metrics on every desktop
+    QApplication::setQuitOnLastWindowClosed(false);
+    registerFont(fonts::LiberationSans_Regular());
+    registerFont(fonts::LiberationSans_Bold());
+    QApplication::setFont(classlib_qt::ToQFont(TFont{}));
+    ready_ = true;
+}
+
+void TApplication::SetTitle(std::string_view title) { title_ = title; }
+
+void TApplication::Added(TForm* form) {
+    if (!mainForm_) mainForm_ = form;
+}
+
+void TApplication::Failed(const char* reason) {
+    std::fprintf(stderr, "wenderal: %s\n", reason);
+    failed_ = true;
+}
+
+int TApplication::Run() {
+    int status = 1;
+    if (ready_ && !failed_ && mainForm_) {
+        mainForm_->Show();
+        status = QApplication::exec();
+    }
+    DestroyComponents();  // every window, newest first
+    mainForm_ = nullptr;
+    qt_.reset();
+    ready_ = false;
+    return status;
+}
+
+void TApplication::Terminate() {
+    if (qt_) QApplication::exit(0);
+}

@@ -1,0 +1,463 @@
+# shellcheck shell=bash disable=SC2034
+#
+# Private X session for the real-window tests: an Xvfb screen of its own, the
+# openbox window manager on it, and helpers to drive the program the way a
+# person would (keys, clicks, the window manager's close) and to measure what
+# appears on screen.  Source it from a test script, then call x11_session_start.
+# Everything started here is stopped and removed when the script exits.
+#
+# Environment:
+#   WENDERAL_X11_ARTIFACTS  directory for screenshots and program logs saved on
+#                           failure (default: ./x11-artifacts)
+#   WENDERAL_X11_KEEP_TMP   if non-empty, keep the session's temporary directory
+#   X11_OPENBOX_THEME       openbox theme of the session (default Clearlooks);
+#                           themes differ in the size of their decorations
+
+X11_SCREEN_GEOMETRY=1280x1024x24
+X11_OPENBOX_THEME=${X11_OPENBOX_THEME:-Clearlooks}
+X11_TMP=
+X11_XVFB_PID=
+X11_WM_PID=
+X11_WATCHDOG_PID=
+X11_APP_PID=
+X11_APP_PIDS=()
+X11_APP_SEQ=0
+X11_APP_OUT=
+X11_APP_ERR=
+X11_EXIT_STATUS=
+X11_TEST_NAME=${X11_TEST_NAME:-$(basename "${BASH_SOURCE[1]:-x11}" .sh)}
+
+x11_log() { printf '%s: %s\n' "$X11_TEST_NAME" "$*" >&2; }
+
+x11_require_tools() {
+    local tool missing=()
+    for tool in Xvfb openbox xdotool xwininfo xprop import convert wmctrl timeout; do
+        command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
+    done
+    if ((${#missing[@]})); then
+        x11_log "FAIL: missing tools: ${missing[*]} (packages: xvfb openbox xdotool x11-utils imagemagick wmctrl)"
+        exit 2
+    fi
+}
+
+# True while PID exists and has not yet exited (a zombie counts as exited).
+x11_pid_running() {
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    stat=${stat##*) }
+    [[ ${stat:0:1} != Z && ${stat:0:1} != X ]]
+}
+
+x11_pid_exited() { ! x11_pid_running "$1"; }
+
+# Sends TERM, then KILL after a grace period, to each PID still running.
+x11_stop_pids() {
+    local pid i
+    for pid in "$@"; do [[ -n $pid ]] && x11_pid_running "$pid" && kill -TERM "$pid" 2>/dev/null; done
+    for ((i = 0; i < 20; i++)); do
+        local alive=0
+        for pid in "$@"; do [[ -n $pid ]] && x11_pid_running "$pid" && alive=1; done
+        ((alive)) || break
+        sleep 0.1
+    done
+    for pid in "$@"; do [[ -n $pid ]] && x11_pid_running "$pid" && kill -KILL "$pid" 2>/dev/null; done
+    for pid in "$@"; do [[ -n $pid ]] && wait "$pid" 2>/dev/null; done
+    return 0
+}
+
+x11_cleanup() {
+    local rc=$?
+    trap - EXIT
+    x11_stop_pids "${X11_APP_PIDS[@]}"
+    x11_stop_pids "$X11_WM_PID"
+    x11_stop_pids "$X11_XVFB_PID"
+    [[ -n $X11_WATCHDOG_PID ]] && kill "$X11_WATCHDOG_PID" 2>/dev/null && wait "$X11_WATCHDOG_PID" 2>/dev/null
+    if [[ -n $X11_TMP && -d $X11_TMP ]]; then
+        if [[ -n ${WENDERAL_X11_KEEP_TMP:-} ]]; then
+            x11_log "kept $X11_TMP"
+        else
+            rm -rf "$X11_TMP"
+        fi
+    fi
+    exit "$rc"
+}
+
+# Polls COMMAND... every 0.1 s until it succeeds or SECONDS (may be
+# fractional) have passed.
+x11_poll() {
+    local seconds=$1; shift
+    local now=${EPOCHREALTIME/[.,]/} limit
+    limit=$((now + $(awk -v s="$seconds" 'BEGIN { printf "%d", s * 1000000 }')))
+    while :; do
+        "$@" && return 0
+        now=${EPOCHREALTIME/[.,]/}
+        ((now >= limit)) && return 1
+        sleep 0.1
+    done
+}
+
+x11_wm_ready() {
+    local check name
+    check=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null) || return 1
+    check=${check##* }
+    [[ $check == 0x* ]] || return 1
+    name=$(xprop -id "$check" -notype _NET_WM_NAME 2>/dev/null) || return 1
+    [[ $name == *'"Openbox"'* ]] || return 1
+    # openbox falls back to another theme when it cannot load the one asked for.
+    [[ $(xprop -root -notype _OB_THEME 2>/dev/null) == "_OB_THEME = \"$X11_OPENBOX_THEME\"" ]]
+}
+
+x11_write_openbox_config() {
+    mkdir -p "$X11_TMP/openbox"
+    cat >"$X11_TMP/openbox/rc.xml" <<EOF
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <resistance><strength>0</strength><screen_edge_strength>0</screen_edge_strength></resistance>
+  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
+  <placement><policy>Smart</policy></placement>
+  <theme><name>$X11_OPENBOX_THEME</name><titleLayout>NLIMC</titleLayout></theme>
+  <desktops><number>1</number></desktops>
+  <margins><top>0</top><bottom>0</bottom><left>0</left><right>0</right></margins>
+  <keyboard>
+    <keybind key="A-F4"><action name="Close"/></keybind>
+  </keyboard>
+  <mouse>
+    <context name="Close">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="Left" action="Click"><action name="Close"/></mousebind>
+    </context>
+    <context name="Titlebar">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+    </context>
+    <context name="Client">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+    </context>
+  </mouse>
+  <applications/>
+</openbox_config>
+EOF
+}
+
+# Starts Xvfb on a free display and openbox on it; exports DISPLAY.
+x11_session_start() {
+    x11_require_tools
+    X11_TMP=$(mktemp -d "${TMPDIR:-/tmp}/wenderal-x11.XXXXXX")
+    trap x11_cleanup EXIT
+    trap 'exit 129' HUP
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+    mkdir -p "$X11_TMP/runtime" "$X11_TMP/config" "$X11_TMP/cache"
+    chmod 700 "$X11_TMP/runtime"
+
+    : >"$X11_TMP/displayfd"
+    Xvfb -displayfd 5 -screen 0 "$X11_SCREEN_GEOMETRY" -nolisten tcp -noreset \
+        5>"$X11_TMP/displayfd" </dev/null >"$X11_TMP/xvfb.log" 2>&1 &
+    X11_XVFB_PID=$!
+    # If this shell is killed outright, take the X server down with it.
+    (
+        trap - EXIT HUP INT TERM
+        while kill -0 "$$" 2>/dev/null; do sleep 1; done
+        kill -TERM "$X11_XVFB_PID" 2>/dev/null
+        [[ -z ${WENDERAL_X11_KEEP_TMP:-} ]] && rm -rf "$X11_TMP"
+    ) </dev/null >/dev/null 2>&1 &
+    X11_WATCHDOG_PID=$!
+
+    if ! x11_poll 15 grep -q '^[0-9][0-9]*$' "$X11_TMP/displayfd"; then
+        x11_log "FAIL: Xvfb did not report a display"; sed 's/^/  xvfb: /' "$X11_TMP/xvfb.log" >&2
+        exit 2
+    fi
+    DISPLAY=":$(head -n1 "$X11_TMP/displayfd")"
+    export DISPLAY
+    unset WAYLAND_DISPLAY SESSION_MANAGER XAUTHORITY
+    export XDG_RUNTIME_DIR="$X11_TMP/runtime" XDG_CONFIG_HOME="$X11_TMP/config" XDG_CACHE_HOME="$X11_TMP/cache"
+
+    x11_write_openbox_config
+    openbox --sm-disable --config-file "$X11_TMP/openbox/rc.xml" \
+        </dev/null >"$X11_TMP/openbox.log" 2>&1 &
+    X11_WM_PID=$!
+    if ! x11_poll 15 x11_wm_ready; then
+        x11_log "FAIL: openbox did not start managing $DISPLAY with theme $X11_OPENBOX_THEME"; sed 's/^/  openbox: /' "$X11_TMP/openbox.log" >&2
+        exit 2
+    fi
+}
+
+# Starts the program in the background (never call it inside $(...)); its
+# output goes to files and its PID to X11_APP_PID.
+x11_app_start() {
+    X11_APP_SEQ=$((X11_APP_SEQ + 1))
+    X11_APP_OUT="$X11_TMP/app$X11_APP_SEQ.out"
+    X11_APP_ERR="$X11_TMP/app$X11_APP_SEQ.err"
+    QT_QPA_PLATFORM=xcb "$@" </dev/null >"$X11_APP_OUT" 2>"$X11_APP_ERR" &
+    X11_APP_PID=$!
+    X11_APP_PIDS+=("$X11_APP_PID")
+}
+
+x11_regex_quote() { sed 's/[][\.*^$?+(){}|/]/\\&/g' <<<"$1"; }
+
+x11_find_visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
+
+# Prints one line per window the manager shows: id and title.
+x11_list_windows() {
+    local id
+    for id in $(wmctrl -l 2>/dev/null | awk '{ print $1 }'); do
+        printf '%s "%s"\n' "$id" "$(x11_string_prop "$id" _NET_WM_NAME || x11_string_prop "$id" WM_NAME)"
+    done
+}
+
+x11_log_windows() {
+    local list
+    list=$(x11_list_windows | paste -sd ";" -)
+    x11_log "windows on screen: ${list:-none}"
+}
+
+# Waits up to SECONDS for FINDER (a command printing a window id) to find a
+# window; prints the id; fails early if the program has already exited.
+x11_wait_found() {
+    local seconds=$1 what=$2; shift 2
+    local deadline=$((SECONDS + seconds)) wid
+    while ((SECONDS <= deadline)); do
+        wid=$("$@")
+        if [[ -n $wid ]]; then printf '%s\n' "$wid"; return 0; fi
+        if [[ -n $X11_APP_PID ]] && ! x11_pid_running "$X11_APP_PID"; then
+            x11_log "the program exited before $what appeared"
+            return 1
+        fi
+        sleep 0.1
+    done
+    x11_log "no $what appeared within ${seconds}s"
+    x11_log_windows
+    return 1
+}
+
+# Prints the id of a mapped window whose title is exactly TITLE, waiting up
+# to SECONDS (default 20).
+x11_wait_window() {
+    x11_wait_found "${2:-20}" "window \"$1\"" x11_find_visible "^$(x11_regex_quote "$1")\$"
+}
+
+x11_find_app_visible() { xdotool search --onlyvisible --pid "$X11_APP_PID" 2>/dev/null | head -n1; }
+
+# Prints the id of the first mapped window of the program last started,
+# whatever its title, waiting up to SECONDS (default 20).
+x11_wait_app_window() {
+    x11_wait_found "${1:-20}" "window of the program" x11_find_app_visible
+}
+
+# The outer frame is the client's ancestor just below the root window (the
+# window the manager reparented it into), so its X geometry is what a person sees.
+x11_frame_of() {
+    local w=$1 info parent root
+    while :; do
+        info=$(xwininfo -tree -id "$w" 2>/dev/null) || return 1
+        root=$(awk '/Root window id:/ { print $4; exit }' <<<"$info")
+        parent=$(awk '/Parent window id:/ { print $4; exit }' <<<"$info")
+        [[ -n $parent ]] || return 1
+        if [[ $parent == "$root" ]]; then printf '%s\n' "$w"; return 0; fi
+        w=$parent
+    done
+}
+
+# Prints "X Y WIDTH HEIGHT" of window WID on screen, its X border included.
+x11_window_geometry() {
+    xwininfo -id "$1" 2>/dev/null | awk '
+        /Absolute upper-left X:/ { x = $NF }
+        /Absolute upper-left Y:/ { y = $NF }
+        /^  Width:/ { w = $NF }
+        /^  Height:/ { h = $NF }
+        /Border width:/ { b = $NF }
+        END { if (w == "") exit 1; print x - b, y - b, w + 2 * b, h + 2 * b }'
+}
+
+# Prints "X Y WIDTH HEIGHT" of the outer frame (decoration included) of client WID.
+x11_outer_geometry() {
+    local frame
+    frame=$(x11_frame_of "$1") || return 1
+    x11_window_geometry "$frame"
+}
+
+# Prints "X Y WIDTH HEIGHT" of the client area of WID, without decoration.
+x11_client_geometry() { x11_window_geometry "$1"; }
+
+# Prints "LEFT RIGHT TOP BOTTOM" from the manager's _NET_FRAME_EXTENTS of WID.
+x11_frame_extents() {
+    local v
+    v=$(xprop -id "$1" -notype _NET_FRAME_EXTENTS 2>/dev/null) || return 1
+    [[ $v == *=* ]] || return 1
+    v=${v#*= }
+    printf '%s\n' "${v//,/}"
+}
+
+# Prints the text of string property PROP (e.g. _NET_WM_NAME, WM_NAME) of WID.
+x11_string_prop() {
+    local v
+    v=$(LC_ALL=C.UTF-8 xprop -id "$1" -notype "$2" 2>/dev/null) || return 1
+    [[ $v == "$2 = \""*\" ]] || return 1
+    v=${v#"$2 = \""}
+    v=${v%\"}
+    v=${v//\\\"/\"}
+    printf '%s\n' "${v//\\\\/\\}"
+}
+
+x11_is_managed() {
+    local state
+    state=$(xprop -id "$1" WM_STATE 2>/dev/null) || return 1
+    [[ $state == *'window state: Normal'* ]] || return 1
+    x11_frame_extents "$1" >/dev/null || return 1
+    local frame
+    frame=$(x11_frame_of "$1") && [[ $frame != "$1" ]]
+}
+
+# Waits until the manager has framed WID and the frame has stopped moving.
+x11_wait_managed() {
+    local wid=$1 seconds=${2:-10} last="" now stable=0
+    x11_poll "$seconds" x11_is_managed "$wid" || { x11_log "window $wid was not managed within ${seconds}s"; return 1; }
+    local deadline=$((SECONDS + seconds))
+    while ((SECONDS <= deadline)); do
+        now="$(x11_outer_geometry "$wid") / $(x11_client_geometry "$wid")"
+        if [[ $now == "$last" ]]; then
+            stable=$((stable + 1))
+            ((stable >= 3)) && return 0
+        else
+            stable=0
+        fi
+        last=$now
+        sleep 0.1
+    done
+    x11_log "window $wid kept moving: $now"
+    return 1
+}
+
+x11_active_window() { xdotool getactivewindow 2>/dev/null; }
+
+x11_is_active() { [[ $(x11_active_window) == "$1" ]]; }
+
+# Makes WID the active, focused window.
+x11_activate() {
+    local wid=$1
+    x11_is_active "$wid" && return 0
+    timeout 5 xdotool windowactivate --sync "$wid" >/dev/null 2>&1
+    x11_poll 5 x11_is_active "$wid" && return 0
+    x11_log "could not activate window $wid (active: $(x11_active_window))"
+    return 1
+}
+
+# Types the xdotool key chords KEYS... (e.g. alt+k) into window WID.
+x11_key() {
+    local wid=$1; shift
+    x11_activate "$wid" || return 1
+    xdotool key --delay 60 "$@"
+}
+
+# Moves the pointer to screen X,Y and clicks BUTTON (default 1, the left one).
+x11_click() {
+    local x=$1 y=$2 button=${3:-1}
+    xdotool mousemove "$x" "$y" || return 1
+    x11_poll 3 x11_pointer_at "$x" "$y" || { x11_log "pointer did not reach $x,$y"; return 1; }
+    sleep 0.15
+    xdotool click "$button"
+}
+
+x11_pointer_at() {
+    local loc
+    loc=$(xdotool getmouselocation 2>/dev/null) || return 1
+    [[ $loc == "x:$1 y:$2 "* ]]
+}
+
+# Prints "X0 X1 Y0 Y1" (screen pixels) for each word of the first line of text
+# drawn in the client area of WID, left to right; for a window with a menu bar
+# these are its menu items.  Words are runs of pixels far from the background
+# colour, split where at least 6 background columns separate them.
+x11_text_runs() {
+    local wid=$1 max_rows=${2:-60} cx cy cw ch h
+    read -r cx cy cw ch < <(x11_client_geometry "$wid") || return 1
+    h=$((ch < max_rows ? ch : max_rows))
+    import -silent -window root "$X11_TMP/runs.png" || return 1
+    convert "$X11_TMP/runs.png" -crop "${cw}x${h}+${cx}+${cy}" +repage -colorspace Gray \
+        -depth 8 -compress none pgm:- | awk -v ox="$cx" -v oy="$cy" '
+        NR == 1 { next }
+        { for (i = 1; i <= NF; i++) tok[n++] = $i }
+        END {
+            w = tok[0]; h = tok[1]; p = 3
+            for (y = 0; y < h; y++) for (x = 0; x < w; x++) { v[x, y] = tok[p++]; count[v[x, y]]++ }
+            best = -1; for (c in count) if (count[c] > best) { best = count[c]; bg = c + 0 }
+            for (y = 0; y < h; y++) {
+                ink[y] = 0
+                for (x = 0; x < w; x++) { d = v[x, y] - bg; if (d < 0) d = -d; if (d > 80) ink[y]++ }
+                if (ink[y] > 0.9 * w) ink[y] = 0   # a rule across the window, not text
+            }
+            for (y0 = 0; y0 < h && !ink[y0]; y0++) ;
+            if (y0 == h) exit 1
+            for (y1 = y0; y1 + 1 < h && ink[y1 + 1]; y1++) ;
+            x0 = -1; gap = 0
+            for (x = 0; x < w; x++) {
+                col = 0
+                for (y = y0; y <= y1; y++) { d = v[x, y] - bg; if (d < 0) d = -d; if (d > 80) { col = 1; break } }
+                if (col) { if (x0 < 0) x0 = x; last = x; gap = 0 }
+                else if (x0 >= 0 && ++gap >= 6) { print ox + x0, ox + last, oy + y0, oy + y1; x0 = -1 }
+            }
+            if (x0 >= 0) print ox + x0, ox + last, oy + y0, oy + y1
+        }'
+}
+
+# Waits up to SECONDS for PID (a child of this shell) to exit and stores its
+# exit status in X11_EXIT_STATUS; fails if it is still running then.
+x11_wait_exit() {
+    local pid=$1 seconds=${2:-5}
+    X11_EXIT_STATUS=
+    x11_poll "$seconds" x11_pid_exited "$pid" || return 1
+    wait "$pid"
+    X11_EXIT_STATUS=$?
+    x11_forget_pid "$pid"
+    return 0
+}
+
+# Drops PID, once reaped, from the programs that the cleanup stops.
+x11_forget_pid() {
+    local i
+    for i in "${!X11_APP_PIDS[@]}"; do
+        [[ ${X11_APP_PIDS[i]} == "$1" ]] && unset 'X11_APP_PIDS[i]'
+    done
+}
+
+# Stops the program last started if it is still running.
+x11_app_stop() {
+    [[ -n $X11_APP_PID ]] || return 0
+    local i
+    for i in "${X11_APP_PIDS[@]}"; do
+        if [[ $i == "$X11_APP_PID" ]]; then
+            x11_stop_pids "$X11_APP_PID"
+            x11_forget_pid "$X11_APP_PID"
+        fi
+    done
+}
+
+x11_window_exists() { xwininfo -id "$1" >/dev/null 2>&1; }
+
+# Saves a screenshot of the whole screen and the program's output under
+# WENDERAL_X11_ARTIFACTS, named after the test and LABEL.
+x11_save_artifacts() {
+    local label=${1:-failure} dir=${WENDERAL_X11_ARTIFACTS:-$PWD/x11-artifacts} base
+    mkdir -p "$dir" || return 1
+    base="$dir/$X11_TEST_NAME-${label//[^A-Za-z0-9_.-]/_}-$$"
+    # Only ever a screenshot of this session's own screen.
+    if [[ -n $X11_XVFB_PID ]] && import -silent -window root "$base.png" 2>/dev/null; then
+        x11_log "screenshot: $base.png"
+    fi
+    [[ -n $X11_APP_ERR && -s $X11_APP_ERR ]] && cp "$X11_APP_ERR" "$base.stderr"
+    [[ -n $X11_APP_OUT && -s $X11_APP_OUT ]] && cp "$X11_APP_OUT" "$base.stdout"
+    return 0
+}
+
+# Joins its arguments with "; ", for reporting several problems at once.
+x11_join() { local IFS=$'\x1f'; local s="$*"; printf '%s\n' "${s//$'\x1f'/; }"; }
+
+# Reports a failure with MESSAGE, saves the artifacts, and ends the script.
+x11_fail() {
+    x11_log "FAIL: $*"
+    if [[ -n $X11_APP_ERR && -s $X11_APP_ERR ]]; then
+        x11_log "program stderr:"
+        sed 's/^/  | /' "$X11_APP_ERR" >&2
+    fi
+    x11_save_artifacts "${X11_CASE:-failure}"
+    exit 1
+}
