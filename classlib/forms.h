@@ -121,6 +121,8 @@ public:
     // destroys every window and returns the program's exit status.
     int Run();
     void Terminate();
+    // Destroys every window and ends the window system, as Run does last.
+    void Finalize();
 
 private:
     void Added(TForm* form);

@@ -20,10 +20,8 @@ TApplication* Application = &applicationInstance;
 
 TApplication::TApplication() : TComponent(nullptr) {}
 
-TApplication::~TApplication() {
-    DestroyComponents();
-    qt_.reset();
-}
+// Qt cannot be ended from a static destructor; Run (or Finalize) ends it.
+TApplication::~TApplication() { (void)qt_.release(); }
 
 static void registerFont(std::span<const std::uint8_t> bytes) {
     const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
@@ -66,11 +64,15 @@ int TApplication::Run() {
         mainForm_->Show();
         status = QApplication::exec();
     }
+    Finalize();
+    return status;
+}
+
+void TApplication::Finalize() {
     DestroyComponents();  // every window, newest first
     mainForm_ = nullptr;
     qt_.reset();
     ready_ = false;
-    return status;
 }
 
 void TApplication::Terminate() {

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs what the program and its tests need from Debian 12's packages
+# (with sudo when not root), then configures and builds in ./build.
+# Usage: tools/setup.sh            build the program and its tests
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(
+  # building
+  cmake g++ make pkg-config
+  qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev libxcb1-dev
+  # testing and benchmarks
+  libgtest-dev libbenchmark-dev
+  # real-window tests: a virtual display, a window manager, input and screenshots
+  xvfb xauth openbox xdotool x11-utils wmctrl imagemagick
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  if ! "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"; then
+    "${sudo[@]}" apt-get update
+    "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+  fi
+fi
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$(nproc)"
