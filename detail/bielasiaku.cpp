@@ -1,0 +1,19 @@
+#include "detail/bielasiaku.h"
+
+#include "detail/scheme.h"
+
+using namespace detail;
+
+namespace {
+const FormDef definition = DetailWindow({
+    .name = "bielasiak", .left = 190, .top = 86, .clientSize = forms::Size{445, 174},
+    .caption = "Maciej Bielasiak",
+    .elements = {
+        Title("Label1", 136, 16, "Maciej Bielasiak"),
+        Box("Label3", 48, 88, 401, 33,
+            "@@@"),
+    }});
+}  // namespace
+
+Tbielasiak* bielasiak;
+DETAIL_WINDOW_CONSTRUCTOR(Tbielasiak, definition, Label1, Label3)

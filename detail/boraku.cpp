@@ -1,0 +1,19 @@
+#include "detail/boraku.h"
+
+#include "detail/scheme.h"
+
+using namespace detail;
+
+namespace {
+const FormDef definition = DetailWindow({
+    .name = "borak", .left = 190, .top = 86, .clientSize = forms::Size{445, 174},
+    .caption = "Robert Borak",
+    .elements = {
+        Title("Label1", 152, 16, "Robert Borak"),
+        Box("Label3", 24, 88, 409, 33,
+            "@@@"),
+    }});
+}  // namespace
+
+Tborak* borak;
+DETAIL_WINDOW_CONSTRUCTOR(Tborak, definition, Label1, Label3)

@@ -1,0 +1,20 @@
+#include "detail/chmarskiu.h"
+
+#include "detail/scheme.h"
+
+using namespace detail;
+
+namespace {
+const FormDef definition = DetailWindow({
+    .name = "chmarski", .left = 190, .top = 86, .clientSize = forms::Size{445, 174},
+    .caption = "Andrzej Chmarski",
+    .elements = {
+        Title("Label1", 136, 16, "Andrzej Chmarski"),
+        Line("Label2", 176, 40, "@@ year @@"),
+        Box("Label3", 24, 88, 409, 49,
+            "@@@"),
+    }});
+}  // namespace
+
+Tchmarski* chmarski;
+DETAIL_WINDOW_CONSTRUCTOR(Tchmarski, definition, Label1, Label2, Label3)

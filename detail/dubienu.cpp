@@ -1,0 +1,20 @@
+#include "detail/dubienu.h"
+
+#include "detail/scheme.h"
+
+using namespace detail;
+
+namespace {
+const FormDef definition = DetailWindow({
+    .name = "dubien", .left = 190, .top = 86, .clientSize = forms::Size{445, 174},
+    .caption = "Waldemar Dubień",
+    .elements = {
+        Title("Label1", 128, 16, "Waldemar Dubień"),
+        Line("Label2", 176, 40, "@@ year @@"),
+        Box("Label3", 24, 88, 409, 49,
+            "@@@"),
+    }});
+}  // namespace
+
+Tdubien* dubien;
+DETAIL_WINDOW_CONSTRUCTOR(Tdubien, definition, Label1, Label2, Label3)

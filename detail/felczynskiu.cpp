@@ -1,0 +1,19 @@
+#include "detail/felczynskiu.h"
+
+#include "detail/scheme.h"
+
+using namespace detail;
+
+namespace {
+const FormDef definition = DetailWindow({
+    .name = "felczynski", .left = 190, .top = 86, .clientSize = forms::Size{445, 174},
+    .caption = "Tomasz Felczyński",
+    .elements = {
+        Title("Label1", 136, 16, "Tomasz Felczyński"),
+        Box("Label3", 24, 88, 409, 33,
+            "@@@"),
+    }});
+}  // namespace
+
+Tfelczynski* felczynski;
+DETAIL_WINDOW_CONSTRUCTOR(Tfelczynski, definition, Label1, Label3)

@@ -1,0 +1,20 @@
+#include "detail/holdertu.h"
+
+#include "detail/scheme.h"
+
+using namespace detail;
+
+namespace {
+const FormDef definition = DetailWindow({
+    .name = "holdert", .left = 191, .top = 85, .clientSize = forms::Size{444, 169},
+    .caption = "Egon Holdert",
+    .elements = {
+        Title("Label1", 165, 32, "Egon Holdert"),
+        Line("Label2", 148, 56, "@@ date, place @@"),
+        Box("Label3", 36, 88, 365, 49,
+            "@@@"),
+    }});
+}  // namespace
+
+Tholdert* holdert;
+DETAIL_WINDOW_CONSTRUCTOR(Tholdert, definition, Label1, Label2, Label3)

@@ -1,0 +1,21 @@
+#include "detail/holtynu.h"
+
+#include "detail/scheme.h"
+
+using namespace detail;
+
+namespace {
+const FormDef definition = DetailWindow({
+    .name = "holtyn", .left = 194, .top = 87, .clientSize = forms::Size{442, 386},
+    .caption = "Kazimierz Holtyn",
+    .elements = {
+        Title("Label1", 128, 16, "Kazimierz Holtyn"),
+        Line("Label2", 104, 40, "@@ life dates @@"),
+        Box("Label3", 24, 80, 409, 49,
+            "@@@"),
+        Picture("Image1", 144, 168, 125, 203),
+    }});
+}  // namespace
+
+Tholtyn* holtyn;
+DETAIL_WINDOW_CONSTRUCTOR(Tholtyn, definition, Label1, Label2, Label3, Image1)

@@ -1,0 +1,20 @@
+#include "detail/noga11u.h"
+
+#include "detail/scheme.h"
+
+using namespace detail;
+
+namespace {
+const FormDef definition = DetailWindow({
+    .name = "noga11", .left = 194, .top = 87, .clientSize = forms::Size{442, 170},
+    .caption = "Włodzimierz Harmański",
+    .elements = {
+        Title("Label1", 112, 16, "Włodzimierz Harmański"),
+        Line("Label2", 144, 40, "@@ date, place @@"),
+        Box("Label3", 24, 80, 409, 49,
+            "@@@"),
+    }});
+}  // namespace
+
+Tnoga11* noga11;
+DETAIL_WINDOW_CONSTRUCTOR(Tnoga11, definition, Label1, Label2, Label3)

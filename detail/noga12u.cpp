@@ -1,0 +1,20 @@
+#include "detail/noga12u.h"
+
+#include "detail/scheme.h"
+
+using namespace detail;
+
+namespace {
+const FormDef definition = DetailWindow({
+    .name = "noga12", .left = 194, .top = 87, .clientSize = forms::Size{442, 195},
+    .caption = "Joachim Venz",
+    .elements = {
+        Title("Label1", 144, 16, "Joachim Venz"),
+        Line("Label2", 136, 40, "@@ date, place @@"),
+        Box("Label3", 32, 80, 385, 49,
+            "@@@"),
+    }});
+}  // namespace
+
+Tnoga12* noga12;
+DETAIL_WINDOW_CONSTRUCTOR(Tnoga12, definition, Label1, Label2, Label3)

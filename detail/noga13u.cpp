@@ -1,0 +1,20 @@
+#include "detail/noga13u.h"
+
+#include "detail/scheme.h"
+
+using namespace detail;
+
+namespace {
+const FormDef definition = DetailWindow({
+    .name = "noga13", .left = 194, .top = 87, .clientSize = forms::Size{442, 177},
+    .caption = "Zygmunt Welczyk",
+    .elements = {
+        Title("Label1", 128, 16, "Zygmunt Welczyk"),
+        Line("Label2", 128, 40, "@@ date, place @@"),
+        Box("Label3", 24, 80, 409, 49,
+            "@@@"),
+    }});
+}  // namespace
+
+Tnoga13* noga13;
+DETAIL_WINDOW_CONSTRUCTOR(Tnoga13, definition, Label1, Label2, Label3)

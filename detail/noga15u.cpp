@@ -1,0 +1,19 @@
+#include "detail/noga15u.h"
+
+#include "detail/scheme.h"
+
+using namespace detail;
+
+namespace {
+const FormDef definition = DetailWindow({
+    .name = "noga15", .left = 194, .top = 89, .clientSize = forms::Size{442, 151},
+    .caption = "Marian Palea",
+    .elements = {
+        Title("Label1", 144, 16, "Marian Palea"),
+        Box("Label3", 24, 80, 409, 49,
+            "@@@"),
+    }});
+}  // namespace
+
+Tnoga15* noga15;
+DETAIL_WINDOW_CONSTRUCTOR(Tnoga15, definition, Label1, Label3)

@@ -1,0 +1,20 @@
+#include "detail/noga16u.h"
+
+#include "detail/scheme.h"
+
+using namespace detail;
+
+namespace {
+const FormDef definition = DetailWindow({
+    .name = "noga16", .left = 194, .top = 87, .clientSize = forms::Size{442, 184},
+    .caption = "Zygfryd Blaterek",
+    .elements = {
+        Title("Label1", 128, 16, "Zygfryd Blaterek"),
+        Line("Label2", 120, 40, "@@ date, place @@"),
+        Box("Label3", 24, 80, 409, 49,
+            "@@@"),
+    }});
+}  // namespace
+
+Tnoga16* noga16;
+DETAIL_WINDOW_CONSTRUCTOR(Tnoga16, definition, Label1, Label2, Label3)

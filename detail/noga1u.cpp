@@ -1,0 +1,20 @@
+#include "detail/noga1u.h"
+
+#include "detail/scheme.h"
+
+using namespace detail;
+
+namespace {
+const FormDef definition = DetailWindow({
+    .name = "noga1", .left = 190, .top = 86, .clientSize = forms::Size{445, 158},
+    .caption = "Zygmunt Perlak",
+    .elements = {
+        Title("Label1", 136, 16, "Zygmunt Perlak"),
+        Line("Label2", 136, 40, "@@ date, place @@"),
+        Box("Label3", 24, 80, 409, 33,
+            "@@@"),
+    }});
+}  // namespace
+
+Tnoga1* noga1;
+DETAIL_WINDOW_CONSTRUCTOR(Tnoga1, definition, Label1, Label2, Label3)

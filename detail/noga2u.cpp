@@ -1,0 +1,20 @@
+#include "detail/noga2u.h"
+
+#include "detail/scheme.h"
+
+using namespace detail;
+
+namespace {
+const FormDef definition = DetailWindow({
+    .name = "noga2", .left = 194, .top = 87, .clientSize = forms::Size{442, 185},
+    .caption = "Lesław Dorlewicz",
+    .elements = {
+        Title("Label1", 128, 16, "Lesław Dorlewicz"),
+        Line("Label2", 133, 40, "@@ date, place @@"),
+        Box("Label3", 24, 80, 409, 49,
+            "@@@"),
+    }});
+}  // namespace
+
+Tnoga2* noga2;
+DETAIL_WINDOW_CONSTRUCTOR(Tnoga2, definition, Label1, Label2, Label3)

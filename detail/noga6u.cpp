@@ -1,0 +1,19 @@
+#include "detail/noga6u.h"
+
+#include "detail/scheme.h"
+
+using namespace detail;
+
+namespace {
+const FormDef definition = DetailWindow({
+    .name = "noga6", .left = 194, .top = 87, .clientSize = forms::Size{442, 162},
+    .caption = "Andrzej Mirtal",
+    .elements = {
+        Title("Label1", 128, 16, "Andrzej Mirtal"),
+        Box("Label3", 24, 80, 409, 49,
+            "@@@"),
+    }});
+}  // namespace
+
+Tnoga6* noga6;
+DETAIL_WINDOW_CONSTRUCTOR(Tnoga6, definition, Label1, Label3)

@@ -1,0 +1,20 @@
+#include "detail/noga7u.h"
+
+#include "detail/scheme.h"
+
+using namespace detail;
+
+namespace {
+const FormDef definition = DetailWindow({
+    .name = "noga7", .left = 194, .top = 88, .clientSize = forms::Size{442, 170},
+    .caption = "Kazimierz Frydolin",
+    .elements = {
+        Title("Label1", 128, 16, "Kazimierz Frydolin"),
+        Line("Label2", 136, 40, "@@ date, place @@"),
+        Box("Label3", 24, 80, 409, 49,
+            "@@@"),
+    }});
+}  // namespace
+
+Tnoga7* noga7;
+DETAIL_WINDOW_CONSTRUCTOR(Tnoga7, definition, Label1, Label2, Label3)

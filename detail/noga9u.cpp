@@ -1,0 +1,20 @@
+#include "detail/noga9u.h"
+
+#include "detail/scheme.h"
+
+using namespace detail;
+
+namespace {
+const FormDef definition = DetailWindow({
+    .name = "noga9", .left = 195, .top = 88, .clientSize = forms::Size{442, 160},
+    .caption = "Daved Zelka",
+    .elements = {
+        Title("Label1", 144, 16, "Daved Zelka"),
+        Line("Label2", 160, 40, "@@ date @@"),
+        Box("Label3", 24, 80, 409, 49,
+            "@@@"),
+    }});
+}  // namespace
+
+Tnoga9* noga9;
+DETAIL_WINDOW_CONSTRUCTOR(Tnoga9, definition, Label1, Label2, Label3)

@@ -1,0 +1,20 @@
+#include "detail/ostrelaku.h"
+
+#include "detail/scheme.h"
+
+using namespace detail;
+
+namespace {
+const FormDef definition = DetailWindow({
+    .name = "ostrelak", .left = 190, .top = 86, .clientSize = forms::Size{445, 174},
+    .caption = "Jan Ostrelak",
+    .elements = {
+        Title("Label1", 144, 16, "Jan Ostrelak"),
+        Line("Label2", 136, 40, "@@ date, place @@"),
+        Box("Label3", 16, 88, 417, 33,
+            "@@@"),
+    }});
+}  // namespace
+
+Tostrelak* ostrelak;
+DETAIL_WINDOW_CONSTRUCTOR(Tostrelak, definition, Label1, Label2, Label3)

@@ -1,0 +1,20 @@
+#include "detail/otrembskiu.h"
+
+#include "detail/scheme.h"
+
+using namespace detail;
+
+namespace {
+const FormDef definition = DetailWindow({
+    .name = "otrembski", .left = 190, .top = 86, .clientSize = forms::Size{445, 170},
+    .caption = "Marek Otrembski",
+    .elements = {
+        Title("Label1", 144, 16, "Marek Otrembski"),
+        Line("Label2", 147, 40, "@@ date, place @@"),
+        Box("Label3", 24, 88, 409, 33,
+            "@@@"),
+    }});
+}  // namespace
+
+Totrembski* otrembski;
+DETAIL_WINDOW_CONSTRUCTOR(Totrembski, definition, Label1, Label2, Label3)

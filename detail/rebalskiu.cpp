@@ -1,0 +1,19 @@
+#include "detail/rebalskiu.h"
+
+#include "detail/scheme.h"
+
+using namespace detail;
+
+namespace {
+const FormDef definition = DetailWindow({
+    .name = "rebalski", .left = 190, .top = 86, .clientSize = forms::Size{445, 174},
+    .caption = "Szymon Rębalski",
+    .elements = {
+        Title("Label1", 136, 16, "Szymon Rębalski"),
+        Box("Label3", 24, 88, 409, 33,
+            "@@@"),
+    }});
+}  // namespace
+
+Trebalski* rebalski;
+DETAIL_WINDOW_CONSTRUCTOR(Trebalski, definition, Label1, Label3)

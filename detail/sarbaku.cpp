@@ -1,0 +1,20 @@
+#include "detail/sarbaku.h"
+
+#include "detail/scheme.h"
+
+using namespace detail;
+
+namespace {
+const FormDef definition = DetailWindow({
+    .name = "sarbak", .left = 190, .top = 86, .clientSize = forms::Size{445, 174},
+    .caption = "Ryszard Sarbak",
+    .elements = {
+        Title("Label1", 144, 16, "Ryszard Sarbak"),
+        Line("Label2", 176, 40, "@@ year @@"),
+        Box("Label3", 24, 88, 409, 49,
+            "@@@"),
+    }});
+}  // namespace
+
+Tsarbak* sarbak;
+DETAIL_WINDOW_CONSTRUCTOR(Tsarbak, definition, Label1, Label2, Label3)

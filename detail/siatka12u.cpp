@@ -1,0 +1,20 @@
+#include "detail/siatka12u.h"
+
+#include "detail/scheme.h"
+
+using namespace detail;
+
+namespace {
+const FormDef definition = DetailWindow({
+    .name = "siatka12", .left = 190, .top = 86, .clientSize = forms::Size{445, 174},
+    .caption = "Marek Dumarz",
+    .elements = {
+        Title("Label1", 152, 16, "Marek Dumarz"),
+        Line("Label2", 142, 40, "@@ date, place @@"),
+        Box("Label3", 24, 88, 409, 41,
+            "@@@"),
+    }});
+}  // namespace
+
+Tsiatka12* siatka12;
+DETAIL_WINDOW_CONSTRUCTOR(Tsiatka12, definition, Label1, Label2, Label3)

@@ -1,0 +1,20 @@
+#include "detail/siatka3u.h"
+
+#include "detail/scheme.h"
+
+using namespace detail;
+
+namespace {
+const FormDef definition = DetailWindow({
+    .name = "siatka3", .left = 190, .top = 86, .clientSize = forms::Size{445, 174},
+    .caption = "Lech Dembko",
+    .elements = {
+        Title("Label1", 160, 16, "Lech Dembko"),
+        Line("Label2", 145, 40, "@@ date, place @@"),
+        Box("Label3", 40, 88, 401, 41,
+            "@@@"),
+    }});
+}  // namespace
+
+Tsiatka3* siatka3;
+DETAIL_WINDOW_CONSTRUCTOR(Tsiatka3, definition, Label1, Label2, Label3)

@@ -1,0 +1,20 @@
+#include "detail/siatka5u.h"
+
+#include "detail/scheme.h"
+
+using namespace detail;
+
+namespace {
+const FormDef definition = DetailWindow({
+    .name = "siatka5", .left = 190, .top = 86, .clientSize = forms::Size{445, 174},
+    .caption = "Tomasz Cendrowicz",
+    .elements = {
+        Title("Label1", 132, 16, "Tomasz Cendrowicz"),
+        Line("Label2", 144, 40, "@@ date, place @@"),
+        Box("Label3", 24, 88, 409, 33,
+            "@@@"),
+    }});
+}  // namespace
+
+Tsiatka5* siatka5;
+DETAIL_WINDOW_CONSTRUCTOR(Tsiatka5, definition, Label1, Label2, Label3)

@@ -1,0 +1,20 @@
+#include "detail/siatka8u.h"
+
+#include "detail/scheme.h"
+
+using namespace detail;
+
+namespace {
+const FormDef definition = DetailWindow({
+    .name = "siatka8", .left = 190, .top = 86, .clientSize = forms::Size{445, 174},
+    .caption = "Zbigniew Grembicki",
+    .elements = {
+        Title("Label1", 120, 16, "Zbigniew Grembicki"),
+        Line("Label2", 134, 40, "@@ date, place @@"),
+        Box("Label3", 24, 88, 409, 33,
+            "@@@"),
+    }});
+}  // namespace
+
+Tsiatka8* siatka8;
+DETAIL_WINDOW_CONSTRUCTOR(Tsiatka8, definition, Label1, Label2, Label3)

@@ -1,0 +1,20 @@
+#include "detail/toleku.h"
+
+#include "detail/scheme.h"
+
+using namespace detail;
+
+namespace {
+const FormDef definition = DetailWindow({
+    .name = "tolek", .left = 190, .top = 86, .clientSize = forms::Size{445, 188},
+    .caption = "Janusz Morawin-Tolek",
+    .elements = {
+        Title("Label1", 120, 16, "Janusz Morawin-Tolek"),
+        Line("Label2", 136, 40, "@@ date, place @@"),
+        Box("Label3", 24, 96, 409, 41,
+            "@@@"),
+    }});
+}  // namespace
+
+Ttolek* tolek;
+DETAIL_WINDOW_CONSTRUCTOR(Ttolek, definition, Label1, Label2, Label3)

@@ -1,0 +1,20 @@
+#include "detail/wardoleku.h"
+
+#include "detail/scheme.h"
+
+using namespace detail;
+
+namespace {
+const FormDef definition = DetailWindow({
+    .name = "wardolek", .left = 190, .top = 86, .clientSize = forms::Size{445, 174},
+    .caption = "Zazazidud Wardołek",
+    .elements = {
+        Title("Label1", 120, 16, "Zazazidud Wardołek"),
+        Line("Label2", 184, 40, "@@ year @@"),
+        Box("Label3", 24, 88, 409, 33,
+            "@@@"),
+    }});
+}  // namespace
+
+Twardolek* wardolek;
+DETAIL_WINDOW_CONSTRUCTOR(Twardolek, definition, Label1, Label2, Label3)
