@@ -87,4 +87,5 @@ void CreateWindows() {
     Application->CreateForm(rebalski);
     Application->CreateForm(felczynski);
     Application->CreateForm(borak);
+    Application->CreateForm(mirlan);
 }

@@ -1,5 +1,6 @@
 #include "index/wendorixu.h"
 
+#include "author/mirlanu.h"
 #include "detail/windows.h"
 #include "forms/builder.h"
 
@@ -84,7 +85,7 @@ Twendorix::Twendorix(TComponent* owner) : TForm(owner) {
     WENDORIX_ENTRIES(WENDORIX_BIND_ENTRY)
 }
 
-void Twendorix::autor1Click(TObject*) {}
+void Twendorix::autor1Click(TObject*) { mirlan->ShowModal(); }
 void Twendorix::koniec1Click(TObject*) { Close(); }
 
 // A click on an entry shows its window.
