@@ -10,9 +10,9 @@ const FormDef definition = DetailWindow({
     .caption = "Waldemar Dubień",
     .elements = {
         Title("Label1", 128, 16, "Waldemar Dubień"),
-        Line("Label2", 176, 40, "@@ year @@"),
+        Line("Label2", 176, 40, "(ur. 1962)"),
         Box("Label3", 24, 88, 409, 49,
-            "@@@"),
+            "Zdobył złoty medal na olimpiadzie w Seulu w 1988 roku w judo w kategorii do 78 kg, a w Barcelonie w 1992 roku drugi, w kategorii do 86 kg. Mistrz Europy, medalista mistrzostw świata. Zwycięzca plebiscytu Przeglądu Sportowego w 1988 roku."),
     }});
 }  // namespace
 

@@ -10,11 +10,11 @@ const FormDef definition = DetailWindow({
     .caption = "Halina Lisowiecka",
     .elements = {
         Title("Label1", 109, 32, "Halina Lisowiecka - Dietzel"),
-        Line("Label2", 156, 56, "@@ date, place @@"),
-        Line("Label3", 36, 88, "@@@"),
+        Line("Label2", 156, 56, "(ur. 4.02.1938 w Chorzowie)"),
+        Line("Label3", 36, 88, "Zdobyła złoty medal na olimpiadzie w Tokio w 1964 roku w sztafecie 4x100m."),
         Wrapped("Label4", 35, 101, 358,
-                "@@@"),
-        Line("Label5", 35, 126, "@@@"),
+                "W Rzymie w 1960 roku zdobyła brązowy medal w sztafecie 4x100m."),
+        Line("Label5", 35, 126, "Medalistka mistrzostw Europy, 9-krotna mistrzyni Polski, później w barwach RFN."),
     }});
 }  // namespace
 

@@ -10,9 +10,9 @@ const FormDef definition = DetailWindow({
     .caption = "Grzegorz Bremo",
     .elements = {
         Title("Label1", 144, 16, "Grzegorz Bremo"),
-        Line("Label2", 141, 40, "@@ date, place @@"),
+        Line("Label2", 141, 40, "(ur. 21.10.1948 w Zabrzu)"),
         Box("Label3", 24, 80, 401, 57,
-            "@@@"),
+            "Zdobył złoty medal olimpijski na olimpiadzie w Monachium w 1972 roku, w piłce nożnej. Pomocnik, brązowy medalista mistrzostw świata w 1974 roku i wicemistrz olimpijski z Montrealu. Dwukrotny mistrz Polski. 84 razy był reprezentantem Polski, strzelił 12 bramek."),
     }});
 }  // namespace
 

@@ -10,9 +10,9 @@ const FormDef definition = DetailWindow({
     .caption = "Joachim Venz",
     .elements = {
         Title("Label1", 144, 16, "Joachim Venz"),
-        Line("Label2", 136, 40, "@@ date, place @@"),
+        Line("Label2", 136, 40, "(ur. 16.12.1947 w Katowicach)"),
         Box("Label3", 32, 80, 385, 49,
-            "@@@"),
+            "Zdobył złoty medal olimpijski na olimpiadzie w Monachium w 1972 roku, w piłce nożnej. Pomocnik, brązowy medalista mistrzostw świata w 1974 roku. Trzykrotny mistrz Polski. 44 razy był reprezentantem Polski, strzelił 5 bramek."),
     }});
 }  // namespace
 

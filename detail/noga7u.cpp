@@ -10,9 +10,9 @@ const FormDef definition = DetailWindow({
     .caption = "Kazimierz Frydolin",
     .elements = {
         Title("Label1", 128, 16, "Kazimierz Frydolin"),
-        Line("Label2", 136, 40, "@@ date, place @@"),
+        Line("Label2", 136, 40, "(ur. 19.03.1948 w Rudzie Śląskiej)"),
         Box("Label3", 24, 80, 409, 49,
-            "@@@"),
+            "Zdobył złoty medal olimpijski na olimpiadzie w Monachium w 1972 roku, w piłce nożnej. Obrońca, mistrz Polski, medalista mistrzostw świata w 1974 roku. 62 razy był reprezentantem Polski, strzelił 2 bramki."),
     }});
 }  // namespace
 

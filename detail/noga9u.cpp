@@ -10,9 +10,9 @@ const FormDef definition = DetailWindow({
     .caption = "Daved Zelka",
     .elements = {
         Title("Label1", 144, 16, "Daved Zelka"),
-        Line("Label2", 160, 40, "@@ date @@"),
+        Line("Label2", 160, 40, "(ur. 12.01.1951)"),
         Box("Label3", 24, 80, 409, 49,
-            "@@@"),
+            "Zdobył złoty medal olimpijski na olimpiadzie w Monachium w 1972 roku, w piłce nożnej. Napastnik, medalista mistrzostw świata w 1974 roku, wicemistrz olimpijski. 52 razy był reprezentantem Polski, strzelił 21 bramek."),
     }});
 }  // namespace
 

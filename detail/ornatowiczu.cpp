@@ -10,11 +10,11 @@ const FormDef definition = DetailWindow({
     .caption = "Stanisława Ornatowicz",
     .elements = {
         LargeTitle("Label1", 96, 24, "Stanisława Ornatowicz"),
-        Line("Label2", 96, 56, "@@ life dates @@"),
+        Line("Label2", 96, 56, "(3.04.1911 Wierzchownia - 4.12.1980)"),
         Wrapped("Label3", 32, 96, 379,
-                "@@@"),
+                "Zdobyła złoty medal na olimpiadzie w Los Angeles w 1932 roku."),
         Wrapped("Label4", 32, 120, 386,
-                "@@@"),
+                "W biegu na 100m wyrównała rekord świata (11,9 s), wyprzedzając o metr zawodniczkę Kanady. Srebrna medalistka olimpiady w Berlinie w 1936 roku na 100m, dwukrotna mistrzyni Europy, wielokrotna rekordzistka świata w biegach na 60m, 100m i 200m. Dwukrotna zwyciężczyni plebiscytu Przeglądu Sportowego (1930, 1933)."),
         Picture("Image1", 147, 200, 145, 201),
     }});
 }  // namespace

@@ -10,9 +10,9 @@ const FormDef definition = DetailWindow({
     .caption = "Marek Otrembski",
     .elements = {
         Title("Label1", 144, 16, "Marek Otrembski"),
-        Line("Label2", 147, 40, "@@ date, place @@"),
+        Line("Label2", 147, 40, "(ur. 6.02.1946 we Wrocławiu)"),
         Box("Label3", 24, 88, 409, 33,
-            "@@@"),
+            "Zdobył złoty medal na olimpiadzie w Monachium w 1972 roku w szermierce, w drużynie florecistów. Wicemistrz świata w drużynie, 3-krotny mistrz Polski."),
     }});
 }  // namespace
 

@@ -10,9 +10,9 @@ const FormDef definition = DetailWindow({
     .caption = "Paweł Pierzchał",
     .elements = {
         Title("Label1", 152, 16, "Paweł Pierzchał"),
-        Line("Label2", 184, 40, "@@ year @@"),
+        Line("Label2", 184, 40, "(ur. 1967)"),
         Box("Label3", 24, 88, 409, 33,
-            "@@@"),
+            "Zdobył złoty medal na olimpiadzie w Atlancie w 1996 roku w zapasach w stylu wolnym w kategorii 82 kg. Medalista mistrzostw Europy, wielokrotny mistrz Polski."),
     }});
 }  // namespace
 

@@ -10,9 +10,9 @@ const FormDef definition = DetailWindow({
     .caption = "Tomasz Cendrowicz",
     .elements = {
         Title("Label1", 132, 16, "Tomasz Cendrowicz"),
-        Line("Label2", 144, 40, "@@ date, place @@"),
+        Line("Label2", 144, 40, "(ur. 4.12.1951 w Łodzi)"),
         Box("Label3", 24, 88, 409, 33,
-            "@@@"),
+            "Zdobył złoty medal olimpijski na olimpiadzie w Montrealu w 1976 roku, w siatkówce. Mistrz świata z 1974 roku, dwukrotny mistrz Polski."),
     }});
 }  // namespace
 

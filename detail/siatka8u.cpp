@@ -10,9 +10,9 @@ const FormDef definition = DetailWindow({
     .caption = "Zbigniew Grembicki",
     .elements = {
         Title("Label1", 120, 16, "Zbigniew Grembicki"),
-        Line("Label2", 134, 40, "@@ date, place @@"),
+        Line("Label2", 134, 40, "(ur. 30.10.1948 w Szczecinie)"),
         Box("Label3", 24, 88, 409, 33,
-            "@@@"),
+            "Zdobył złoty medal olimpijski na olimpiadzie w Montrealu w 1976 roku, w siatkówce. Mistrz świata z 1974 roku, czterokrotny mistrz Polski."),
     }});
 }  // namespace
 

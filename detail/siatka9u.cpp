@@ -10,9 +10,9 @@ const FormDef definition = DetailWindow({
     .caption = "Ryszard Fentek",
     .elements = {
         Title("Label1", 144, 16, "Ryszard Fentek"),
-        Line("Label2", 125, 40, "@@ date, place @@"),
+        Line("Label2", 125, 40, "(ur. 9.07.1946 w Kędzierzynie)"),
         Box("Label3", 24, 88, 409, 41,
-            "@@@"),
+            "Zdobył złoty medal olimpijski na olimpiadzie w Montrealu w 1976 roku, w siatkówce. Mistrz świata z 1974 roku i wicemistrz Europy z 1975 roku. Siedmiokrotny mistrz Polski. W reprezentacji Polski rozegrał 221 meczów."),
     }});
 }  // namespace
 

@@ -11,10 +11,10 @@ const FormDef definition = DetailWindow({
     .elements = {
         Title("Label1", 24, 22, "Halina Wirgalska-Kolbrecka-Wandelska"),
         Wrapped("Label3", 40, 72, 358,
-                "@@@"),
+                "Zdobyła złoty medal na olimpiadzie w Amsterdamie w 1928 roku w rzucie dyskiem. Wynikiem 39,62m ustanowiła rekord świata. Był to pierwszy złoty medal olimpijski w historii polskiego sportu."),
         Wrapped("Label4", 40, 112, 368,
-                "@@@"),
-        Line("Label2", 124, 45, "@@ life dates @@"),
+                "Dwukrotna rekordzistka świata, 9-krotna mistrzyni Polski w rzucie dyskiem i pchnięciu kulą. Zwyciężczyni plebiscytu Przeglądu Sportowego na najlepszego sportowca Polski w 1928 roku."),
+        Line("Label2", 124, 45, "(19.02.1901 Skierniewice - 15.01.1987)"),
         Picture("Image1", 133, 160, 172, 102),
     }});
 }  // namespace

@@ -10,9 +10,9 @@ const FormDef definition = DetailWindow({
     .caption = "Daved Zadrowski",
     .elements = {
         Title("Label1", 151, 40, "Daved Zadrowski"),
-        Line("Label2", 151, 64, "@@ date, place @@"),
+        Line("Label2", 151, 64, "(ur. 25.10.1932 w Warszawie)"),
         Box("Label3", 32, 96, 394, 45,
-            "@@@"),
+            "Zdobył złoty medal na olimpiadzie w Meksyku w 1968 roku w szermierce, w szabli indywidualnie. Pięciokrotny medalista olimpijski, czterokrotny indywidualny mistrz świata. Zwycięzca plebiscytu Przeglądu Sportowego w 1957 roku."),
         Picture("Image1", 154, 152, 150, 203),
     }});
 }  // namespace
