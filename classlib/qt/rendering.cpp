@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QtMath>
 #include <cstdio>
 
 #include "classlib/qt/views.h"
@@ -51,13 +52,19 @@ QFont ToQFont(const TFont& font) {
     return f;
 }
 
+// A line is as tall as the font's ascent and descent, each rounded up to
+// whole pixels (13 pixels for the -11 font); the baseline lies at the
+// rounded-up ascent.
+static int Ascent(const QFont& font) { return qCeil(QFontMetricsF(font).ascent()); }
+static int LineHeight(const QFont& font) { return Ascent(font) + qCeil(QFontMetricsF(font).descent()); }
+
 // Word wrapping breaks at spaces only. Runs of spaces inside a line stay as
 // they are; the run at a break is dropped. A word wider than the width stands
 // alone on its line and is cut at the label's right edge when drawn.
 LabelLayout LayOutLabel(const QString& text, const QFont& font, bool wordWrap, int wrapWidth) {
     QFontMetrics metrics(font);
     LabelLayout layout;
-    layout.lineHeight = metrics.height();
+    layout.lineHeight = LineHeight(font);
     if (!wordWrap) {
         layout.lines = QStringList{text};
     } else {
@@ -113,7 +120,7 @@ void LabelView::paintEvent(QPaintEvent*) {
     QFont font = ToQFont(label->Font());
     painter.setFont(font);
     painter.setPen(ToQColor(label->Font().Color));
-    const int ascent = QFontMetrics(font).ascent();
+    const int ascent = Ascent(font);
     for (int i = 0; i < layout.lines.size(); ++i) {
         int top = i * layout.lineHeight;
         if (top >= height()) break;

@@ -1,15 +1,20 @@
 #include "tests/unit/support.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
+#include <cstdlib>
 
 #include <jpeglib.h>
+
+#include "forms/builder.h"
 
 namespace testing_support {
 
 std::vector<std::uint8_t> EncodeJpeg(int width, int height, const std::function<Rgb(int, int)>& pixel,
-                                     int quality) {
+                                     int quality, bool greyscale) {
     jpeg_compress_struct info;
     jpeg_error_mgr err;
     info.err = jpeg_std_error(&err);
@@ -17,20 +22,24 @@ std::vector<std::uint8_t> EncodeJpeg(int width, int height, const std::function<
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&info, &buffer, &size);
+    const int components = greyscale ? 1 : 3;
     info.image_width = static_cast<JDIMENSION>(width);
     info.image_height = static_cast<JDIMENSION>(height);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
+    info.input_components = components;
+    info.in_color_space = greyscale ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
     jpeg_start_compress(&info, TRUE);
-    std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * 3);
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * static_cast<std::size_t>(components));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             Rgb c = pixel(x, y);
-            row[static_cast<std::size_t>(x) * 3] = c.r;
-            row[static_cast<std::size_t>(x) * 3 + 1] = c.g;
-            row[static_cast<std::size_t>(x) * 3 + 2] = c.b;
+            std::uint8_t* p = row.data() + static_cast<std::size_t>(x) * static_cast<std::size_t>(components);
+            p[0] = c.r;
+            if (!greyscale) {
+                p[1] = c.g;
+                p[2] = c.b;
+            }
         }
         JSAMPROW r = row.data();
         jpeg_write_scanlines(&info, &r, 1);
@@ -47,6 +56,35 @@ QImage GrabClient(const TForm& form) {
     return client->grab(QRect(QPoint(0, 0), client->size())).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+QRect RectInClient(const TControl& control, const TForm& form) {
+    QWidget* view = WidgetOf(&control);
+    return QRect(view->mapTo(ClientOf(form), QPoint(0, 0)), view->size());
+}
+
+void ShowAndWait(TForm& form) {
+    form.Show();
+    if (!QTest::qWaitForWindowExposed(form.Window()->windowHandle()))
+        std::fprintf(stderr, "window %s was not exposed\n", form.Name().c_str());
+    ProcessEvents();
+}
+
+namespace {
+QPoint inWindow(QWidget* widget, QPoint at) { return widget->mapTo(widget->window(), at); }
+}  // namespace
+
+void MousePress(QWidget* widget, Qt::MouseButton button, QPoint at) {
+    QTest::mousePress(widget->window()->windowHandle(), button, {}, inWindow(widget, at));
+}
+
+void MouseRelease(QWidget* widget, Qt::MouseButton button, QPoint at) {
+    QTest::mouseRelease(widget->window()->windowHandle(), button, {}, inWindow(widget, at));
+}
+
+void MouseClick(QWidget* widget, Qt::MouseButton button, QPoint at) {
+    MousePress(widget, button, at);
+    MouseRelease(widget, button, at);
+}
+
 int ShowModalAndThen(TForm& form, const std::function<void()>& whileShown) {
     QTimer::singleShot(0, [&form, whileShown] {
         whileShown();
@@ -57,6 +95,29 @@ int ShowModalAndThen(TForm& form, const std::function<void()>& whileShown) {
 
 void ProcessEvents() {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+bool Near(QColor a, QColor b, int tolerance) {
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+QRect InkBounds(const QImage& image, const QRect& area, QColor background) {
+    QRect ink;
+    const QRect within = area & image.rect();
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x)
+            if (image.pixelColor(x, y).rgb() != background.rgb()) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+std::unique_ptr<TForm> BuildForm(const forms::FormDef& definition, const HandlerMap& handlers) {
+    auto form = std::make_unique<TForm>(nullptr);
+    forms::Build(*form, definition, [&handlers](std::string_view name) -> TNotifyEvent {
+        auto it = handlers.find(name);
+        return it == handlers.end() ? TNotifyEvent{} : it->second;
+    });
+    return form;
 }
 
 }  // namespace testing_support

@@ -1,14 +1,21 @@
 // Helpers of the widget tests: a JPEG encoder for pictures of known pixels,
-// grabs of what a window shows, and running code while a window is modal.
+// grabs of what a window shows, mouse input as the window system delivers it,
+// windows built from definitions, and running code while a window is modal.
 #pragma once
+#include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "classlib/forms.h"
 #include "classlib/qt/views.h"
+#include "forms/definition.h"
 
 namespace testing_support {
 
@@ -17,8 +24,9 @@ struct Rgb {
 };
 
 // A baseline JPEG of the given size; pixel(x, y) gives each pixel's colour.
+// A greyscale picture stores only the red channel.
 std::vector<std::uint8_t> EncodeJpeg(int width, int height, const std::function<Rgb(int, int)>& pixel,
-                                     int quality = 95);
+                                     int quality = 95, bool greyscale = false);
 
 inline QWidget* WidgetOf(const TControl* control) { return control->View(); }
 inline QWidget* ClientOf(const TForm& form) { return form.ClientView(); }
@@ -26,11 +34,41 @@ inline QWidget* ClientOf(const TForm& form) { return form.ClientView(); }
 // What the client area of the window shows, at its current size.
 QImage GrabClient(const TForm& form);
 
+// Where the control lies in its window's client area.
+QRect RectInClient(const TControl& control, const TForm& form);
+
+// Shows the window (not modally) and waits until it is on the screen.
+void ShowAndWait(TForm& form);
+
+// Mouse input through the window the widget lies in, routed by Qt as real
+// input is (so a window blocked by a modal one does not get it). `at` is in
+// the widget's coordinates.
+void MousePress(QWidget* widget, Qt::MouseButton button, QPoint at);
+void MouseRelease(QWidget* widget, Qt::MouseButton button, QPoint at);
+void MouseClick(QWidget* widget, Qt::MouseButton button, QPoint at);
+
 // Shows `form` modally; once it is up, runs `whileShown`, then closes it as
 // the window manager's close does. Returns ShowModal's result.
 int ShowModalAndThen(TForm& form, const std::function<void()>& whileShown);
 
 // Lets queued window-system events be handled.
 void ProcessEvents();
+
+// The desktop value of a colour, as painted.
+inline QColor Painted(TColor color) { return classlib_qt::ToQColor(color); }
+bool Near(QColor a, QColor b, int tolerance);
+
+// The smallest rectangle holding every pixel of `area` that is not exactly
+// `background`; empty when there is none.
+QRect InkBounds(const QImage& image, const QRect& area, QColor background);
+
+// A plain window built from a definition, with handlers by name.
+using HandlerMap = std::map<std::string, TNotifyEvent, std::less<>>;
+std::unique_ptr<TForm> BuildForm(const forms::FormDef& definition, const HandlerMap& handlers = {});
+
+template <class Control>
+Control* Find(const TForm& form, std::string_view name) {
+    return dynamic_cast<Control*>(form.FindComponent(name));
+}
 
 }  // namespace testing_support

@@ -1,0 +1,276 @@
+// Labels: layout (wrapping, auto-size, cut-off), what they paint, the font
+// and colour they take from their parent, clicks, cursor and focus.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QTest>
+#include <optional>
+
+#include "tests/unit/support.h"
+
+using namespace testing_support;
+using forms::ElementDef;
+using forms::FormDef;
+using forms::Kind;
+
+namespace {
+
+const TFont plain{};  // "MS Sans Serif" -11, window text
+const TFont panelFont{.Height = -13, .Color = clMaroon, .Style = fsBold};
+constexpr QPoint panelAt{20, 20};
+constexpr QPoint labelInPanel{30, 40};
+
+int advance(const TFont& font, const std::string& text) {
+    return QFontMetrics(classlib_qt::ToQFont(font)).horizontalAdvance(QString::fromStdString(text));
+}
+
+struct LabelCase {
+    const char* name;
+    std::string caption;
+    bool wordWrap = false;
+    bool autoSize = true;
+    std::string widthOf{};  // the width set: this text's advance in the label's font, plus widthDelta
+    int widthDelta = 0;
+    int height = 0;
+    std::optional<TFont> font = plain;  // none: the panel's font
+    std::optional<TColor> color{};      // none: the panel's colour
+    std::vector<std::string> lines;
+    int lineHeight = 13;
+    bool cutRight = false;   // the text reaches the right edge of the box and is cut there
+    bool cutBottom = false;  // a line is cut at the bottom edge of the box
+    bool checkFill = false;  // the box's corners show the label's colour
+};
+
+void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.name; }
+
+class LabelRules : public testing::TestWithParam<LabelCase> {};
+
+TEST_P(LabelRules, LayOutAndPaint) {
+    const LabelCase& c = GetParam();
+    const TFont shownFont = c.font.value_or(panelFont);
+    const int setWidth = c.widthOf.empty() ? 0 : advance(shownFont, c.widthOf) + c.widthDelta;
+    const FormDef def{
+        .name = "labels",
+        .clientSize = forms::Size{500, 320},
+        .elements = {{.kind = Kind::Panel, .name = "Panel", .left = panelAt.x(), .top = panelAt.y(),
+                      .width = 460, .height = 280, .font = panelFont, .color = clCream,
+                      .elements = {{.name = "Label", .left = labelInPanel.x(), .top = labelInPanel.y(),
+                                    .width = setWidth, .height = c.height, .caption = c.caption,
+                                    .autoSize = c.autoSize, .wordWrap = c.wordWrap, .font = c.font,
+                                    .color = c.color}}}}};
+    auto form = BuildForm(def);
+    auto* label = Find<TLabel>(*form, "Label");
+    ASSERT_NE(label, nullptr);
+
+    EXPECT_EQ(label->Lines(), c.lines);
+    EXPECT_EQ(label->Font(), shownFont);
+    EXPECT_EQ(label->Left(), labelInPanel.x());
+    EXPECT_EQ(label->Top(), labelInPanel.y());
+    if (c.autoSize) {
+        int widest = 0;
+        for (const std::string& line : c.lines) widest = std::max(widest, advance(shownFont, line));
+        EXPECT_EQ(label->Width(), widest);
+        EXPECT_EQ(label->Height(), c.lineHeight * static_cast<int>(c.lines.size()));
+    } else {
+        EXPECT_EQ(label->Width(), setWidth);
+        EXPECT_EQ(label->Height(), c.height);
+    }
+
+    ShowAndWait(*form);
+    const QImage shown = GrabClient(*form);
+    const QRect box = RectInClient(*label, *form);
+    EXPECT_EQ(box, QRect(panelAt + labelInPanel, QSize(label->Width(), label->Height())));
+    const QColor fill = Painted(label->Color());
+    const QColor parent = Painted(clCream);
+
+    // The text starts at the top-left corner, one line per line height.
+    const QRect ink = InkBounds(shown, box, fill);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_LE(ink.left() - box.left(), 2);
+    EXPECT_LE(ink.top() - box.top(), 4);
+    for (std::size_t i = 0; i < c.lines.size(); ++i) {
+        const int top = box.top() + static_cast<int>(i) * c.lineHeight;
+        if (top > box.bottom()) break;
+        const QRect band(box.left(), top, box.width(), std::min(c.lineHeight, box.bottom() + 1 - top));
+        EXPECT_FALSE(InkBounds(shown, band, fill).isEmpty()) << "line " << i;
+    }
+    // Text in the label's font colour: its strongest pixel is that colour.
+    QColor strongest = fill;
+    int strongestDistance = 0;
+    for (int y = ink.top(); y <= ink.bottom(); ++y)
+        for (int x = ink.left(); x <= ink.right(); ++x) {
+            const QColor p = shown.pixelColor(x, y);
+            const int d = std::abs(p.red() - fill.red()) + std::abs(p.green() - fill.green()) +
+                          std::abs(p.blue() - fill.blue());
+            if (d > strongestDistance) strongestDistance = d, strongest = p;
+        }
+    EXPECT_TRUE(Near(strongest, Painted(shownFont.Color), 60)) << strongest.name().toStdString();
+
+    // Nothing is drawn outside the box: not below it, not to its right.
+    const QRect below(box.left(), box.bottom() + 1, box.width() + 20, 20);
+    const QRect right(box.right() + 1, box.top(), 20, box.height());
+    EXPECT_TRUE(InkBounds(shown, below, parent).isEmpty());
+    EXPECT_TRUE(InkBounds(shown, right, parent).isEmpty());
+    if (c.cutRight) {
+        EXPECT_EQ(ink.right(), box.right());
+    }
+    if (c.cutBottom) {
+        EXPECT_EQ(ink.bottom(), box.bottom());
+    }
+    if (c.checkFill) {
+        EXPECT_EQ(shown.pixelColor(box.topRight()), fill);
+        EXPECT_EQ(shown.pixelColor(box.bottomLeft()), fill);
+        EXPECT_EQ(shown.pixelColor(box.bottomRight()), fill);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, LabelRules,
+    testing::Values(
+        LabelCase{.name = "SingleLineAutoSize", .caption = "Hello world", .lines = {"Hello world"}},
+        LabelCase{.name = "SingleLineKeepsSpaces", .caption = "a   b", .lines = {"a   b"}},
+        LabelCase{.name = "WrapsAtSpaceWhenLineFitsExactly", .caption = "abc abc abc", .wordWrap = true,
+                  .widthOf = "abc abc", .lines = {"abc abc", "abc"}},
+        LabelCase{.name = "WrapsEarlierOnePixelNarrower", .caption = "abc abc abc", .wordWrap = true,
+                  .widthOf = "abc abc", .widthDelta = -1, .lines = {"abc", "abc", "abc"}},
+        LabelCase{.name = "RunOfSpacesInsideLineKept", .caption = "abc   abc abc", .wordWrap = true,
+                  .widthOf = "abc   abc", .lines = {"abc   abc", "abc"}},
+        LabelCase{.name = "RunOfSpacesAtBreakDropped", .caption = "abc   abc", .wordWrap = true,
+                  .widthOf = "abc  ", .lines = {"abc", "abc"}},
+        LabelCase{.name = "NoBreakInsideWord", .caption = "abc-abc abc", .wordWrap = true,
+                  .widthOf = "abc-", .lines = {"abc-abc", "abc"}},
+        LabelCase{.name = "LongWordAloneAutoSizeTakesItsWidth", .caption = "ab abcdefghijklmnopqrst ab",
+                  .wordWrap = true, .widthOf = "ab ab", .lines = {"ab", "abcdefghijklmnopqrst", "ab"}},
+        LabelCase{.name = "LongWordAloneCutAtRightEdge", .caption = "ab abcdefghijklmnopqrst ab",
+                  .wordWrap = true, .autoSize = false, .widthOf = "ab ab", .height = 50,
+                  .lines = {"ab", "abcdefghijklmnopqrst", "ab"}, .cutRight = true},
+        LabelCase{.name = "FixedBoxCutsOffAtBottom", .caption = "abc abc abc abc", .wordWrap = true,
+                  .autoSize = false, .widthOf = "abc", .height = 20, .lines = {"abc", "abc", "abc", "abc"},
+                  .cutBottom = true},
+        LabelCase{.name = "FixedBoxCutsSingleLineAtRight", .caption = "Hello world", .autoSize = false,
+                  .widthOf = "Hello", .height = 13, .lines = {"Hello world"}, .cutRight = true},
+        LabelCase{.name = "OpaqueFillInOwnColour", .caption = "abc", .autoSize = false, .widthOf = "abc abc",
+                  .height = 30, .color = clWhite, .lines = {"abc"}, .checkFill = true},
+        LabelCase{.name = "ParentFontOfPanel", .caption = "Heading", .font = std::nullopt,
+                  .lines = {"Heading"}, .lineHeight = 15},
+        LabelCase{.name = "ParentFontOfPanelWrapped", .caption = "abc abc", .wordWrap = true,
+                  .widthOf = "abc", .font = std::nullopt, .lines = {"abc", "abc"}, .lineHeight = 15}),
+    [](const testing::TestParamInfo<LabelCase>& p) { return std::string(p.param.name); });
+
+// A label auto-sized once keeps its left and top and follows a new caption.
+TEST(Label, AutoSizeFollowsCaptionFromSameCorner) {
+    auto form = BuildForm({.name = "grow", .clientSize = forms::Size{300, 200},
+                           .elements = {{.name = "Label", .left = 7, .top = 9, .width = 5, .height = 5,
+                                         .caption = "a"}}});
+    auto* label = Find<TLabel>(*form, "Label");
+    label->SetCaption("a much longer caption");
+    EXPECT_EQ(label->Left(), 7);
+    EXPECT_EQ(label->Top(), 9);
+    EXPECT_EQ(label->Width(), advance(plain, "a much longer caption"));
+    EXPECT_EQ(label->Height(), 13);
+    EXPECT_EQ(WidgetOf(label)->geometry(), QRect(7, 9, label->Width(), 13));
+}
+
+// Once auto-sized narrower than set, a wrapped label still wraps at the
+// width that was set, also for a later caption or font.
+TEST(Label, WrappedAutoSizeKeepsWrappingAtTheWidthSet) {
+    const int setWidth = advance(plain, "abc abc abc");
+    auto form = BuildForm({.name = "wrap", .clientSize = forms::Size{300, 200},
+                           .elements = {{.name = "Label", .left = 4, .top = 6, .width = setWidth, .height = 5,
+                                         .caption = "ab ab", .wordWrap = true}}});
+    auto* label = Find<TLabel>(*form, "Label");
+    ASSERT_EQ(label->Width(), advance(plain, "ab ab"));
+    label->SetCaption("abc abc abc abc");
+    EXPECT_EQ(label->Lines(), (std::vector<std::string>{"abc abc abc", "abc"}));
+    EXPECT_EQ(label->Width(), setWidth);
+    EXPECT_EQ(label->Height(), 26);
+    label->SetFont(TFont{.Height = -13});
+    EXPECT_EQ(label->Lines(), (std::vector<std::string>{"abc abc", "abc abc"}));
+    EXPECT_EQ(label->Height(), 30);
+    EXPECT_EQ(label->Left(), 4);
+    EXPECT_EQ(label->Top(), 6);
+}
+
+class LabelInput : public testing::Test {
+protected:
+    void SetUp() override {
+        form = BuildForm({.name = "input", .clientSize = forms::Size{300, 200},
+                          .elements = {{.name = "Link", .left = 20, .top = 20, .caption = "Click here",
+                                        .cursor = crHandPoint, .onClick = "LinkClick"},
+                                       {.name = "Plain", .left = 20, .top = 60, .caption = "Plain text"}}},
+                         {{"LinkClick", [this](TObject* sender) {
+                               ++clicks;
+                               lastSender = sender;
+                           }}});
+        link = Find<TLabel>(*form, "Link");
+        plainLabel = Find<TLabel>(*form, "Plain");
+        ShowAndWait(*form);
+    }
+
+    std::unique_ptr<TForm> form;
+    TLabel* link = nullptr;
+    TLabel* plainLabel = nullptr;
+    int clicks = 0;
+    TObject* lastSender = nullptr;
+};
+
+struct ClickCase {
+    const char* name;
+    Qt::MouseButton button;
+    bool pressInside, releaseInside;
+    int clicks;
+};
+
+void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
+
+class LabelClicks : public LabelInput, public testing::WithParamInterface<ClickCase> {};
+
+TEST_P(LabelClicks, OnlyLeftPressAndReleaseOverTheLabelClick) {
+    const ClickCase& c = GetParam();
+    QWidget* view = WidgetOf(link);
+    const QPoint inside = view->rect().center();
+    const QPoint outside(view->width() + 30, view->height() / 2);
+    MousePress(view, c.button, c.pressInside ? inside : outside);
+    MouseRelease(view, c.button, c.releaseInside ? inside : outside);
+    ProcessEvents();
+    EXPECT_EQ(clicks, c.clicks);
+    if (c.clicks) {
+        EXPECT_EQ(lastSender, link);
+    }
+    // A label never takes the keyboard focus, not even when clicked.
+    EXPECT_NE(QApplication::focusWidget(), view);
+}
+
+INSTANTIATE_TEST_SUITE_P(Labels, LabelClicks,
+                         testing::Values(ClickCase{"LeftInsideInside", Qt::LeftButton, true, true, 1},
+                                         ClickCase{"LeftReleasedOutside", Qt::LeftButton, true, false, 0},
+                                         ClickCase{"LeftPressedOutside", Qt::LeftButton, false, true, 0},
+                                         ClickCase{"Right", Qt::RightButton, true, true, 0},
+                                         ClickCase{"Middle", Qt::MiddleButton, true, true, 0}),
+                         [](const testing::TestParamInfo<ClickCase>& p) { return std::string(p.param.name); });
+
+TEST_F(LabelInput, RepeatedClicksEachRunOnClick) {
+    for (int i = 0; i < 3; ++i) MouseClick(WidgetOf(link), Qt::LeftButton, QPoint(2, 2));
+    ProcessEvents();
+    EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(LabelInput, CursorIsPointingHandOnlyWhereAsked) {
+    EXPECT_EQ(WidgetOf(link)->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(WidgetOf(plainLabel)->cursor().shape(), Qt::ArrowCursor);
+    plainLabel->SetCursor(crHandPoint);
+    EXPECT_EQ(WidgetOf(plainLabel)->cursor().shape(), Qt::PointingHandCursor);
+    link->SetCursor(crDefault);
+    EXPECT_EQ(WidgetOf(link)->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(LabelInput, LabelsTakeNoFocus) {
+    for (TLabel* label : {link, plainLabel}) EXPECT_EQ(WidgetOf(label)->focusPolicy(), Qt::NoFocus);
+    form->Window()->activateWindow();
+    for (int i = 0; i < 4; ++i) QTest::keyClick(form->Window()->windowHandle(), Qt::Key_Tab);
+    ProcessEvents();
+    for (TLabel* label : {link, plainLabel}) EXPECT_FALSE(WidgetOf(label)->hasFocus());
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// Menu bars: the access keys the bar gives its captions, what the bar shows,
+// and that choosing an item (by mouse or by its access key) runs its handler.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QTest>
+
+#include "index/wendorixu.h"
+#include "tests/unit/support.h"
+
+using namespace testing_support;
+
+namespace {
+
+struct AccessKeyCase {
+    const char* name;
+    std::vector<std::string> captions, shown;
+};
+
+void PrintTo(const AccessKeyCase& c, std::ostream* os) { *os << c.name; }
+
+class AccessKeys : public testing::TestWithParam<AccessKeyCase> {};
+
+TEST_P(AccessKeys, FirstLetterNoEarlierItemTook) {
+    EXPECT_EQ(MenuCaptionsWithAccessKeys(GetParam().captions), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menus, AccessKeys,
+    testing::Values(
+        AccessKeyCase{"IndexBar", {"Autor", "Koniec"}, {"&Autor", "&Koniec"}},
+        AccessKeyCase{"ClashTakesNextLetter", {"Autor", "Album", "Alfa"}, {"&Autor", "A&lbum", "Al&fa"}},
+        AccessKeyCase{"ClashIgnoresCase", {"autor", "Ala"}, {"&autor", "A&la"}},
+        AccessKeyCase{"LettersOnlyNotPunctuation", {"(Ewa)", "- Nowak"}, {"(&Ewa)", "- &Nowak"}},
+        AccessKeyCase{"NoFreeLetterNoKey", {"ab", "ba", "ab", "Cab"}, {"&ab", "&ba", "ab", "&Cab"}},
+        AccessKeyCase{"AmpersandDoubled", {"Tom & Jerry", "&", "A&B"}, {"&Tom && Jerry", "&&", "&A&&B"}},
+        AccessKeyCase{"PolishLetters", {"Łódź", "Łza", "ósmy", "Ósemka", "ćma", "Ćwierć"},
+                      {"&Łódź", "Ł&za", "&ósmy", "Ó&semka", "&ćma", "Ć&wierć"}},
+        AccessKeyCase{"EmptyCaption", {"", "Koniec"}, {"", "&Koniec"}},
+        AccessKeyCase{"NoItems", {}, {}}),
+    [](const testing::TestParamInfo<AccessKeyCase>& p) { return std::string(p.param.name); });
+
+QStringList BarTexts(const TForm& form) {
+    QStringList texts;
+    for (QAction* action : form.Window()->MenuBar()->actions()) texts << action->text();
+    return texts;
+}
+
+void ClickBarItem(const TForm& form, int index) {
+    QMenuBar* bar = form.Window()->MenuBar();
+    QAction* action = bar->actions().at(index);
+    MouseClick(bar, Qt::LeftButton, bar->actionGeometry(action).center());
+    ProcessEvents();
+}
+
+TEST(IndexMenu, BarShowsCaptionsWithAccessKeysAndKoniecCloses) {
+    Twendorix index(nullptr);
+    ShowAndWait(index);
+    QMenuBar* bar = index.Window()->MenuBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_FALSE(bar->isNativeMenuBar());
+    EXPECT_EQ(BarTexts(index), (QStringList{"&Autor", "&Koniec"}));
+    // The bar lies above the client area, inside the window.
+    EXPECT_EQ(bar->geometry().top(), 0);
+    EXPECT_GE(index.Window()->Scroller()->geometry().top(), bar->geometry().bottom() + 1);
+
+    ClickBarItem(index, 1);
+    EXPECT_FALSE(index.Visible());
+}
+
+class MenuHandlers : public testing::Test {
+protected:
+    void SetUp() override {
+        form = BuildForm({.name = "menus", .clientSize = forms::Size{300, 100},
+                          .menu = forms::MenuDef{"Menu", {{"first", "Autor", "firstClick"},
+                                                          {"second", "Album", "secondClick"}}}},
+                         {{"firstClick", [this](TObject* s) { ran.push_back({"first", s}); }},
+                          {"secondClick", [this](TObject* s) { ran.push_back({"second", s}); }}});
+        ShowAndWait(*form);
+    }
+    std::unique_ptr<TForm> form;
+    std::vector<std::pair<std::string, TObject*>> ran;
+};
+
+TEST_F(MenuHandlers, ClickingAnItemRunsItsHandlerWithTheItem) {
+    EXPECT_EQ(BarTexts(*form), (QStringList{"&Autor", "A&lbum"}));
+    ClickBarItem(*form, 1);
+    ClickBarItem(*form, 0);
+    ASSERT_EQ(ran.size(), 2u);
+    EXPECT_EQ(ran[0], std::make_pair(std::string("second"), static_cast<TObject*>(form->FindComponent("second"))));
+    EXPECT_EQ(ran[1], std::make_pair(std::string("first"), static_cast<TObject*>(form->FindComponent("first"))));
+}
+
+TEST_F(MenuHandlers, AltAndTheAccessKeyRunsTheHandler) {
+    form->Window()->activateWindow();
+    QTest::keyClick(form->Window()->windowHandle(), Qt::Key_L, Qt::AltModifier);
+    ProcessEvents();
+    ASSERT_EQ(ran.size(), 1u);
+    EXPECT_EQ(ran[0].first, "second");
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+// Modal display: the same window instance each time, kept where the user
+// left it, every other window blocked while it is up, Esc ignored, closing
+// hides without destroying, and the result.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTest>
+#include <QWindow>
+
+#include "index/wendorixu.h"
+#include "tests/unit/support.h"
+
+using namespace testing_support;
+
+namespace {
+
+class Modal : public testing::Test {
+protected:
+    void SetUp() override {
+        dialog = BuildForm({.name = "dialog", .left = 300, .top = 200, .clientSize = forms::Size{200, 100},
+                            .borderStyle = bsSingle, .borderIcons = biSystemMenu,
+                            .elements = {{.name = "Text", .left = 10, .top = 10, .caption = "Inside the dialog",
+                                          .onClick = "TextClick"}}},
+                           {{"TextClick", [this](TObject*) { ++dialogClicks; }}});
+    }
+
+    std::unique_ptr<TForm> dialog;
+    int dialogClicks = 0;
+};
+
+TEST_F(Modal, ShowsTheSameInstanceAndClosingOnlyHidesIt) {
+    QPointer<QWidget> window = dialog->Window();
+    QWidget* modalFirst = nullptr;
+    QWidget* modalSecond = nullptr;
+    bool visibleWhileUp = false;
+
+    EXPECT_EQ(ShowModalAndThen(*dialog, [&] {
+                  modalFirst = QApplication::activeModalWidget();
+                  visibleWhileUp = dialog->Visible();
+              }),
+              mrCancel);
+    EXPECT_TRUE(visibleWhileUp);
+    EXPECT_EQ(modalFirst, window.data());
+    EXPECT_FALSE(dialog->Visible());
+    ASSERT_FALSE(window.isNull());  // hidden, not destroyed
+    ASSERT_NE(Find<TLabel>(*dialog, "Text"), nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    EXPECT_EQ(ShowModalAndThen(*dialog, [&] { modalSecond = QApplication::activeModalWidget(); }), mrCancel);
+    EXPECT_EQ(modalSecond, window.data());
+    EXPECT_FALSE(window.isNull());
+}
+
+TEST_F(Modal, ShownWhereItStandsAndAgainWhereTheUserLeftIt) {
+    QPoint first, moved, second;
+    ShowModalAndThen(*dialog, [&] {
+        first = dialog->Window()->frameGeometry().topLeft();
+        dialog->Window()->windowHandle()->setFramePosition(QPoint(333, 222));  // the user drags it
+        ProcessEvents();
+        moved = dialog->Window()->frameGeometry().topLeft();
+    });
+    ShowModalAndThen(*dialog, [&] { second = dialog->Window()->frameGeometry().topLeft(); });
+    EXPECT_EQ(first, QPoint(300, 200));
+    EXPECT_EQ(moved, QPoint(333, 222));
+    EXPECT_EQ(second, QPoint(333, 222));
+}
+
+TEST_F(Modal, EveryOtherWindowIsBlockedWhileItIsUp) {
+    Twendorix index(nullptr);
+    int indexClicks = 0;
+    index.Label5->OnClick = [&indexClicks](TObject*) { ++indexClicks; };
+    ShowAndWait(index);
+    QWidget* heading = WidgetOf(index.Label5);
+    MouseClick(heading, Qt::LeftButton, QPoint(3, 3));
+    ASSERT_EQ(indexClicks, 1);  // the click reaches the label while nothing is modal
+
+    QWidget* modal = nullptr;
+    QWindow* modalWindow = nullptr;
+    bool indexVisibleAfterKoniec = false;
+    ShowModalAndThen(*dialog, [&] {
+        modal = QApplication::activeModalWidget();
+        modalWindow = QGuiApplication::modalWindow();
+        MouseClick(heading, Qt::LeftButton, QPoint(3, 3));
+        QMenuBar* bar = index.Window()->MenuBar();
+        MouseClick(bar, Qt::LeftButton, bar->actionGeometry(bar->actions().at(1)).center());
+        ProcessEvents();
+        indexVisibleAfterKoniec = index.Visible();
+        MouseClick(WidgetOf(Find<TLabel>(*dialog, "Text")), Qt::LeftButton, QPoint(3, 3));
+        ProcessEvents();
+    });
+    EXPECT_EQ(modal, dialog->Window());
+    EXPECT_EQ(modalWindow, dialog->Window()->windowHandle());
+    EXPECT_EQ(indexClicks, 1);
+    EXPECT_TRUE(indexVisibleAfterKoniec);
+    EXPECT_EQ(dialogClicks, 1);  // the modal window itself takes input
+
+    MouseClick(heading, Qt::LeftButton, QPoint(3, 3));
+    ProcessEvents();
+    EXPECT_EQ(indexClicks, 2);  // and the block ends with it
+}
+
+TEST_F(Modal, EscDoesNotCloseIt) {
+    bool visibleAfterEsc = false;
+    ShowModalAndThen(*dialog, [&] {
+        dialog->Window()->activateWindow();
+        QTest::keyClick(dialog->Window()->windowHandle(), Qt::Key_Escape);
+        ProcessEvents();
+        visibleAfterEsc = dialog->Visible();
+    });
+    EXPECT_TRUE(visibleAfterEsc);
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+// Windows: automatic scrolling of sizable windows, fixed single-frame
+// windows, and the index window's frame, client area and contents.
+#include <gtest/gtest.h>
+
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWindow>
+
+#include "index/wendorixu.h"
+#include "tests/unit/support.h"
+
+using namespace testing_support;
+using forms::ElementDef;
+using forms::FormDef;
+using forms::Kind;
+
+namespace {
+
+ElementDef Block(std::string_view name, QRect r) {
+    return {.name = name, .left = r.x(), .top = r.y(), .width = r.width(), .height = r.height(),
+            .autoSize = false, .color = clBlue};
+}
+
+FormDef OneBlockWindow(TFormBorderStyle style, QRect block) {
+    return {.name = "scrolling", .left = 40, .top = 40, .clientSize = forms::Size{200, 100},
+            .borderStyle = style, .elements = {Block("Block", block)}};
+}
+
+struct ScrollCase {
+    const char* name;
+    QRect block;
+    bool horizontal, vertical;
+};
+
+void PrintTo(const ScrollCase& c, std::ostream* os) { *os << c.name; }
+
+class Scrolling : public testing::TestWithParam<ScrollCase> {};
+
+TEST_P(Scrolling, BarsExactlyWhenElementsReachPastTheClientArea) {
+    const ScrollCase& c = GetParam();
+    auto form = BuildForm(OneBlockWindow(bsSizeable, c.block));
+    ShowAndWait(*form);
+    QScrollArea* scroller = form->Window()->Scroller();
+    QScrollBar* h = scroller->horizontalScrollBar();
+    QScrollBar* v = scroller->verticalScrollBar();
+    EXPECT_EQ(h->isVisible(), c.horizontal);
+    EXPECT_EQ(v->isVisible(), c.vertical);
+
+    // The range is the elements' extent, from 0: what lies left of or above
+    // the client area's origin can never be scrolled into view.
+    const QSize extent(std::max(0, c.block.right() + 1), std::max(0, c.block.bottom() + 1));
+    const QSize view = scroller->viewport()->size();
+    EXPECT_EQ(h->minimum(), 0);
+    EXPECT_EQ(v->minimum(), 0);
+    EXPECT_EQ(h->maximum(), std::max(0, extent.width() - view.width()));
+    EXPECT_EQ(v->maximum(), std::max(0, extent.height() - view.height()));
+    h->setValue(h->minimum());
+    v->setValue(v->minimum());
+    ProcessEvents();
+    EXPECT_EQ(ClientOf(*form)->pos(), QPoint(0, 0));
+    h->setValue(h->maximum());
+    v->setValue(v->maximum());
+    ProcessEvents();
+    const QPoint farCorner = ClientOf(*form)->mapTo(scroller->viewport(), QPoint(extent.width(), extent.height()));
+    if (c.horizontal) {
+        EXPECT_EQ(farCorner.x(), view.width());
+    }
+    if (c.vertical) {
+        EXPECT_EQ(farCorner.y(), view.height());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, Scrolling,
+    testing::Values(ScrollCase{"FillsClientAreaExactly", QRect(0, 0, 200, 100), false, false},
+                    ScrollCase{"OnePixelPastRight", QRect(0, 0, 201, 50), true, false},
+                    ScrollCase{"OnePixelPastBottom", QRect(0, 0, 50, 101), false, true},
+                    ScrollCase{"PastBoth", QRect(150, 80, 100, 100), true, true},
+                    ScrollCase{"FarPastBoth", QRect(900, 700, 10, 10), true, true},
+                    ScrollCase{"NegativePartsDoNotCount", QRect(-50, -60, 250, 160), false, false},
+                    ScrollCase{"WhollyAboveAndLeft", QRect(-300, -300, 100, 100), false, false},
+                    ScrollCase{"NegativeTopPastRight", QRect(-20, -500, 300, 550), true, false}),
+    [](const testing::TestParamInfo<ScrollCase>& p) { return std::string(p.param.name); });
+
+TEST(Scrolling, FollowsElementsThatMoveOrGrow) {
+    auto form = BuildForm({.name = "scrolling", .clientSize = forms::Size{200, 100},
+                           .elements = {Block("Block", QRect(0, 0, 50, 50)), {.name = "Text", .caption = "x"}}});
+    ShowAndWait(*form);
+    QScrollArea* scroller = form->Window()->Scroller();
+    ASSERT_FALSE(scroller->verticalScrollBar()->isVisible());
+    Find<TLabel>(*form, "Block")->SetBounds(0, 80, 50, 50);
+    ProcessEvents();
+    EXPECT_TRUE(scroller->verticalScrollBar()->isVisible());
+    EXPECT_EQ(scroller->verticalScrollBar()->maximum(), 130 - scroller->viewport()->height());
+    Find<TLabel>(*form, "Block")->SetBounds(0, 0, 50, 50);
+    ProcessEvents();
+    EXPECT_FALSE(scroller->verticalScrollBar()->isVisible());
+    // An auto-sized label that grows with its text widens the range.
+    Find<TLabel>(*form, "Text")->SetCaption(std::string(200, 'W'));
+    ProcessEvents();
+    EXPECT_TRUE(scroller->horizontalScrollBar()->isVisible());
+}
+
+TEST(SingleFrame, FixedSizeAndNeverScrolls) {
+    auto form = BuildForm(OneBlockWindow(bsSingle, QRect(0, 0, 500, 400)));
+    ShowAndWait(*form);
+    QWidget* window = form->Window();
+    QScrollArea* scroller = form->Window()->Scroller();
+    EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(scroller->verticalScrollBar()->isVisible());
+    EXPECT_EQ(scroller->viewport()->size(), QSize(200, 100));
+    EXPECT_EQ(form->ClientWidth(), 200);
+    EXPECT_EQ(form->ClientHeight(), 100);
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_EQ(window->windowHandle()->minimumSize(), window->windowHandle()->maximumSize());
+    const QSize before = window->size();
+    window->resize(before + QSize(100, 100));
+    ProcessEvents();
+    EXPECT_EQ(window->size(), before);
+    // What lies past the client area is cut off: the block fills the view.
+    const QImage shown = scroller->viewport()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(199, 99), Painted(clBlue));
+}
+
+TEST(SizableFrame, CanBeResized) {
+    auto form = BuildForm(OneBlockWindow(bsSizeable, QRect(0, 0, 10, 10)));
+    ShowAndWait(*form);
+    QWidget* window = form->Window();
+    EXPECT_NE(window->minimumSize(), window->maximumSize());
+    const QSize before = window->size();
+    window->resize(before + QSize(100, 50));
+    ProcessEvents();
+    EXPECT_EQ(window->size(), before + QSize(100, 50));
+    EXPECT_EQ(form->Window()->Scroller()->viewport()->size(), QSize(300, 150));
+}
+
+class IndexWindowFrame : public testing::Test {
+protected:
+    void SetUp() override { ShowAndWait(index); }
+    Twendorix index{nullptr};
+};
+
+TEST_F(IndexWindowFrame, OuterSizeIncludesTheFrameTheWindowManagerDraws) {
+    QWidget* window = index.Window();
+    const QMargins frame = window->windowHandle()->frameMargins();
+    EXPECT_EQ(frame, QMargins(2, 2, 2, 2));  // what the offscreen platform reports
+    EXPECT_EQ(window->frameGeometry(), QRect(192, 3, 451, 560));
+    EXPECT_EQ(window->size(), QSize(451 - frame.left() - frame.right(), 560 - frame.top() - frame.bottom()));
+    // The menu bar takes the top of the window; the client area the rest.
+    const int bar = window->findChild<QMenuBar*>()->height();
+    EXPECT_GT(bar, 0);
+    EXPECT_EQ(index.Window()->Scroller()->geometry(), QRect(0, bar, window->width(), window->height() - bar));
+    EXPECT_EQ(index.BorderStyle(), bsSizeable);
+}
+
+TEST_F(IndexWindowFrame, CreamPanelPastTheTopLeftCornerScrollsDownOnly) {
+    EXPECT_EQ(index.Panel1->Left(), -2);
+    EXPECT_EQ(index.Panel1->Top(), -7);
+    EXPECT_EQ(index.Panel1->Width(), 431);
+    EXPECT_EQ(index.Panel1->Height(), 1600);
+    EXPECT_EQ(index.Panel1->Color(), TColor::Rgb(255, 251, 240));
+    const QImage shown = GrabClient(index);
+    EXPECT_EQ(shown.pixelColor(0, 0), QColor(255, 251, 240));  // its bevel lies outside the client area
+    EXPECT_EQ(shown.pixelColor(10, 10), QColor(255, 251, 240));
+    EXPECT_EQ(shown.pixelColor(428, 100), Painted(clBtnShadow));
+    EXPECT_EQ(shown.pixelColor(429, 100), Painted(clBtnFace));
+    EXPECT_EQ(shown.pixelColor(100, 1592), Painted(clBtnShadow));
+
+    QScrollArea* scroller = index.Window()->Scroller();
+    EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
+    ASSERT_TRUE(scroller->verticalScrollBar()->isVisible());
+    EXPECT_EQ(scroller->verticalScrollBar()->maximum() + scroller->viewport()->height(), 1593);
+}
+
+TEST_F(IndexWindowFrame, HeadingInBoldWindowTextOnThePanel) {
+    const TLabel& heading = *index.Label5;
+    EXPECT_EQ(heading.Parent(), index.Panel1);
+    EXPECT_EQ(heading.Left(), 75);
+    EXPECT_EQ(heading.Top(), 24);
+    EXPECT_EQ(heading.Font(), (TFont{.Name = "MS Sans Serif", .Height = -13, .Color = clWindowText, .Style = fsBold}));
+    EXPECT_EQ(heading.Color(), clCream);
+    const QRect box = RectInClient(heading, index);
+    EXPECT_EQ(box.topLeft(), QPoint(73, 17));
+    const QImage shown = GrabClient(index);
+    const QRect ink = InkBounds(shown, box, QColor(255, 251, 240));
+    ASSERT_FALSE(ink.isEmpty());
+    int darkest = 255 * 3;
+    for (int y = ink.top(); y <= ink.bottom(); ++y)
+        for (int x = ink.left(); x <= ink.right(); ++x) {
+            const QColor p = shown.pixelColor(x, y);
+            darkest = std::min(darkest, p.red() + p.green() + p.blue());
+            EXPECT_LE(std::abs(p.red() - p.green()) + std::abs(p.green() - p.blue()), 40)
+                << "a coloured pixel at " << x << "," << y;  // window text, not the panel's maroon
+        }
+    EXPECT_TRUE(Near(QColor::fromRgb(darkest / 3, darkest / 3, darkest / 3), Painted(clWindowText), 40));
+}
+
+}  // namespace
