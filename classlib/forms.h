@@ -101,6 +101,7 @@ public:
 
     const std::string& Title() const { return title_; }
     void SetTitle(std::string_view title);
+    void SetIcon(std::span<const std::uint8_t> ico);
 
     // Creates the window, owned by the application, and stores it in `form`.
     // The first window created becomes the main window. A window that cannot

@@ -2,6 +2,8 @@
 // it owns for the whole run.
 #include <QApplication>
 #include <QFontDatabase>
+#include <QIcon>
+#include <QPixmap>
 #include <QStyleFactory>
 #include <cstdio>
 
@@ -38,6 +40,7 @@ void TApplication::Initialize() {
         failed_ = true;
         return;
     }
+    classlib_qt::platform::QuietPlatformNotes();
     qt_ = std::make_unique<QtState>();
     QApplication::setStyle(QStyleFactory::create("Fusion"));  // the same metrics on every desktop
     QApplication::setQuitOnLastWindowClosed(false);
@@ -47,10 +50,31 @@ void TApplication::Initialize() {
     ready_ = true;
 }
 
-void TApplication::SetTitle(std::string_view title) { title_ = title; }
+// The title names the program to the desktop: its window class and the main
+// window's icon name. Title bars show each window's caption alone.
+void TApplication::SetTitle(std::string_view title) {
+    title_ = title;
+    if (qt_) QApplication::setApplicationName(QString::fromStdString(title_));
+}
+
+// A Windows icon file (.ico); it becomes the icon of every window.
+void TApplication::SetIcon(std::span<const std::uint8_t> ico) {
+    if (!qt_) return;
+    QPixmap icon;
+    if (!icon.loadFromData(ico.data(), static_cast<uint>(ico.size()), "ICO")) {
+        std::fprintf(stderr, "wenderal: the application icon cannot be read\n");
+        return;
+    }
+    QApplication::setWindowIcon(QIcon(icon));
+}
 
 void TApplication::Added(TForm* form) {
-    if (!mainForm_) mainForm_ = form;
+    if (!mainForm_) {
+        mainForm_ = form;
+        form->Window()->setWindowIconText(QString::fromStdString(title_));
+    } else {
+        form->Window()->SetMainWindow(mainForm_->Window());
+    }
 }
 
 void TApplication::Failed(const char* reason) {

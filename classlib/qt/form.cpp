@@ -50,8 +50,7 @@ bool TForm::Visible() const { return form_->isVisible(); }
 
 void TForm::Show() {
     form_->show();
-    form_->raise();
-    form_->activateWindow();
+    classlib_qt::platform::BringToFront(form_);
 }
 
 int TForm::ShowModal() {
@@ -132,7 +131,9 @@ void FormView::ApplySize() {
 
 void FormView::SetFrame(TFormBorderStyle style, TBorderIcons icons) {
     fixedSize_ = style == bsSingle;
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    style_ = style;
+    icons_ = icons;
+    Qt::WindowFlags flags = (ownedByMainWindow_ ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (icons.Contains(biSystemMenu)) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (icons.Contains(biMinimize)) flags |= Qt::WindowMinimizeButtonHint;
     if (icons.Contains(biMaximize)) flags |= Qt::WindowMaximizeButtonHint;
@@ -142,6 +143,16 @@ void FormView::SetFrame(TFormBorderStyle style, TBorderIcons icons) {
     scroller_->setVerticalScrollBarPolicy(policy);
     client_->SetScrollable(!fixedSize_);
     if (!outerSize_.isEmpty() || !clientSize_.isEmpty()) ApplySize();
+}
+
+// The main window's other windows stand on top of it and share its taskbar
+// entry: for the window manager they are its dialogs.
+void FormView::SetMainWindow(FormView* main) {
+    const bool wasVisible = isVisible();
+    ownedByMainWindow_ = main != nullptr;
+    setParent(main);
+    SetFrame(style_, icons_);
+    if (wasVisible) show();
 }
 
 void FormView::SetMenu(TMainMenu* menu) {

@@ -117,6 +117,7 @@ public:
     void SetClientSize(int width, int height);
     QSize ClientSize() const;
     void SetFrame(TFormBorderStyle style, TBorderIcons icons);
+    void SetMainWindow(FormView* main);
     void SetMenu(TMainMenu* menu);
 
     void RunModalLoop();
@@ -136,6 +137,9 @@ private:
     QSize clientSize_, outerSize_;
     QMargins framesUsed_;
     bool fixedSize_ = false;
+    bool ownedByMainWindow_ = false;
+    TFormBorderStyle style_ = bsSizeable;
+    TBorderIcons icons_ = AllBorderIcons;
     QEventLoop* modalLoop_ = nullptr;
 };
 
@@ -145,6 +149,11 @@ namespace platform {
 bool DisplayAvailable(std::string& reason);
 // The frame the window manager draws around a shown window (none before).
 QMargins FrameMargins(const QWidget* window);
+// Puts a shown window in front and makes it the active one.
+void BringToFront(QWidget* window);
+// Keeps the platform's notes on what it cannot do (such as raising a window
+// offscreen) out of the program's output.
+void QuietPlatformNotes();
 }
 
 }  // namespace classlib_qt

@@ -1,4 +1,5 @@
 // Everything that is particular to X11 and its window managers.
+#include <QGuiApplication>
 #include <QWindow>
 #include <cstdlib>
 #include <string>
@@ -33,6 +34,21 @@ bool DisplayAvailable(std::string& reason) {
 QMargins FrameMargins(const QWidget* window) {
     const QWindow* handle = window->windowHandle();
     return handle && window->isVisible() ? handle->frameMargins() : QMargins();
+}
+
+void BringToFront(QWidget* window) {
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) window->raise();
+    window->activateWindow();
+}
+
+void QuietPlatformNotes() {
+    static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (message.startsWith(QLatin1String("This plugin does not support")) ||
+            message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+            return;
+        if (previous) previous(type, context, message);
+    });
 }
 
 }  // namespace classlib_qt::platform
