@@ -461,3 +461,61 @@ x11_fail() {
     x11_save_artifacts "${X11_CASE:-failure}"
     exit 1
 }
+
+# True if COMMAND... succeeds at every poll (0.1 s apart) for SECONDS: for
+# checking that something does not happen, such as a window closing.
+x11_holds() {
+    local seconds=$1; shift
+    local now=${EPOCHREALTIME/[.,]/} limit
+    limit=$((now + $(awk -v s="$seconds" 'BEGIN { printf "%d", s * 1000000 }')))
+    while :; do
+        "$@" || return 1
+        now=${EPOCHREALTIME/[.,]/}
+        ((now >= limit)) && return 0
+        sleep 0.1
+    done
+}
+
+# True while WID is mapped and viewable.
+x11_is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+x11_is_gone() { ! x11_is_viewable "$1"; }
+
+# Waits up to SECONDS (default 5) until WID is unmapped or destroyed.
+x11_wait_gone() { x11_poll "${2:-5}" x11_is_gone "$1"; }
+
+# Prints the id (decimal, as xdotool prints them) of the window the manager
+# stacks above all the others.
+x11_topmost() {
+    local v
+    v=$(xprop -root -notype _NET_CLIENT_LIST_STACKING 2>/dev/null) || return 1
+    v=${v##*[ ,]}
+    [[ $v == 0x* ]] || return 1
+    printf '%d\n' "$v"
+}
+
+x11_is_topmost() { [[ $(x11_topmost) == "$1" ]]; }
+
+# Prints "FIRST LAST": the screen rows of the first run of pixels of colour
+# R,G,B (e.g. 255,251,240) met going down screen column X inside the client
+# area of WID.  Fails if the colour is not in that column.
+x11_colour_run() {
+    local wid=$1 x=$2 rgb=$3 cx cy cw ch
+    read -r cx cy cw ch < <(x11_client_geometry "$wid") || return 1
+    ((x >= cx && x < cx + cw)) || return 1
+    import -silent -window root "$X11_TMP/column.png" || return 1
+    convert "$X11_TMP/column.png" -crop "1x${ch}+${x}+${cy}" +repage -depth 8 -compress none ppm:- |
+        awk -v oy="$cy" -v want="$rgb" '
+        { for (i = 1; i <= NF; i++) if ($i !~ /^#/) tok[n++] = $i }
+        END {
+            # P3, width, height, maxval, then R G B per pixel
+            h = tok[2]; first = -1
+            for (y = 0; y < h; y++) {
+                px = tok[4 + 3 * y] "," tok[5 + 3 * y] "," tok[6 + 3 * y]
+                if (px == want) { if (first < 0) first = y; last = y }
+                else if (first >= 0) break
+            }
+            if (first < 0) exit 1
+            print oy + first, oy + last
+        }'
+}
