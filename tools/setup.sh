@@ -13,6 +13,8 @@ packages=(
   libgtest-dev libbenchmark-dev
   # real-window tests: a virtual display, a window manager, input and screenshots
   xvfb xauth openbox xdotool x11-utils wmctrl imagemagick
+  # packaging checks: desktop entry and AppStream validators, library dependencies of the package
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()
