@@ -42,6 +42,7 @@ void TApplication::Initialize() {
     }
     classlib_qt::platform::QuietPlatformNotes();
     qt_ = std::make_unique<QtState>();
+    classlib_qt::accessibility::Install();
     QApplication::setStyle(QStyleFactory::create("Fusion"));  // the same metrics on every desktop
     QApplication::setQuitOnLastWindowClosed(false);
     registerFont(fonts::LiberationSans_Regular());

@@ -129,17 +129,18 @@ void LabelView::paintEvent(QPaintEvent*) {
 }
 
 // Raised bevel: light top and left edges, dark bottom and right edges (the
-// dark edges own the top-right and bottom-left corners).
+// dark edges own the top-right and bottom-left corners). Each edge is a
+// rectangle one pixel wide, so that it covers whole pixels at any
+// device-pixel ratio.
 void PanelView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(Control()->Color()));
-    const int r = width() - 1, b = height() - 1;
-    painter.setPen(ToQColor(clBtnHighlight));
-    painter.drawLine(0, 0, r - 1, 0);
-    painter.drawLine(0, 0, 0, b - 1);
-    painter.setPen(ToQColor(clBtnShadow));
-    painter.drawLine(r, 0, r, b);
-    painter.drawLine(0, b, r, b);
+    const int w = width(), h = height();
+    const QColor light = ToQColor(clBtnHighlight), dark = ToQColor(clBtnShadow);
+    painter.fillRect(0, 0, w - 1, 1, light);
+    painter.fillRect(0, 0, 1, h - 1, light);
+    painter.fillRect(w - 1, 0, 1, h, dark);
+    painter.fillRect(0, h - 1, w, 1, dark);
 }
 
 const QImage& ImageView::Picture() {

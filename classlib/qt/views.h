@@ -156,4 +156,11 @@ void BringToFront(QWidget* window);
 void QuietPlatformNotes();
 }
 
+// What assistive technology is told about the elements (accessibility.cpp).
+namespace accessibility {
+// Gives labels, pictures and panels their text and role; once the
+// application object exists.
+void Install();
+}
+
 }  // namespace classlib_qt

@@ -225,15 +225,24 @@ std::string Sizing(const TLabel* label) {
 bool IsWindowFont(const TFont& font) { return font == TFont{}; }
 
 // How many pixels of `area` (in the label's own coordinates) the label's
-// text paints in a colour other than its background.
+// text paints in a colour other than its background; at a device-pixel ratio
+// above 1, a pixel counts when any of its device pixels does.
 int InkPixels(const TLabel& label, QRect area) {
     const QImage image = testing_support::WidgetOf(&label)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int ratio = qRound(image.devicePixelRatio());
     const TColor background = ColorToRGB(label.Color());
     const QRgb paper = qRgb(background.Red(), background.Green(), background.Blue());
+    auto inked = [&](int x, int y) {
+        for (int dy = 0; dy < ratio; ++dy)
+            for (int dx = 0; dx < ratio; ++dx)
+                if (image.valid(x * ratio + dx, y * ratio + dy) && image.pixel(x * ratio + dx, y * ratio + dy) != paper)
+                    return true;
+        return false;
+    };
     int ink = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (image.valid(x, y) && image.pixel(x, y) != paper) ++ink;
+            if (inked(x, y)) ++ink;
     return ink;
 }
 

@@ -1,0 +1,228 @@
+// What assistive technology reads from the windows: the index's texts and
+// its entries as buttons that open their windows, a detail window's texts and
+// picture, and roles that follow the elements.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include "app/registry.h"
+#include "app/startup.h"
+#include "tests/unit/support.h"
+
+namespace {
+
+struct Node {
+    QAccessibleInterface* iface;
+    QAccessible::Role role;
+    std::string name;
+    QStringList actions;
+};
+
+// Every interface below `root`, depth first, in the order a reader walks them.
+void Walk(QAccessibleInterface* root, std::vector<Node>& nodes) {
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface* child = root->child(i);
+        if (!child) continue;
+        const auto* action = child->actionInterface();
+        nodes.push_back({child, child->role(), child->text(QAccessible::Name).toStdString(),
+                         action ? action->actionNames() : QStringList{}});
+        Walk(child, nodes);
+    }
+}
+
+std::vector<Node> Tree(const TForm& form) {
+    std::vector<Node> nodes;
+    Walk(QAccessible::queryAccessibleInterface(form.Window()), nodes);
+    return nodes;
+}
+
+// The nodes that stand for elements: text, buttons, pictures and panels.
+std::vector<Node> Elements(const TForm& form) {
+    std::vector<Node> elements;
+    for (const Node& node : Tree(form))
+        if (node.iface->object() && dynamic_cast<classlib_qt::ElementView*>(node.iface->object()) &&
+            node.iface->object() != form.ClientView())
+            elements.push_back(node);
+    return elements;
+}
+
+struct Entry {
+    const char* text;
+    TForm* window;
+};
+
+std::vector<Entry> IndexEntries() {
+#define ACCESSIBILITY_TEST_ENTRY(top, left, entry, text, disciplineTop, discipline, disciplineText, window) \
+    {text, window},
+    return {WENDORIX_ENTRIES(ACCESSIBILITY_TEST_ENTRY)};
+#undef ACCESSIBILITY_TEST_ENTRY
+}
+
+const char* const games[] = {
+    "1928   Amsterdam", "1932   Los Angeles", "1952   Helsinki", "1956   Melbourne", "1960   Rzym",
+    "1964   Tokio",     "1968   Meksyk",      "1972   Sapporo",  "1972   Monachium", "1976   Montreal",
+    "1980   Moskwa",    "1988   Seul",        "1992   Barcelona", "1996   Atlanta",  "2000   Sydney  ",
+};
+
+const Node* Named(const std::vector<Node>& nodes, std::string_view name, QAccessible::Role role) {
+    for (const Node& node : nodes)
+        if (node.name == name && node.role == role) return &node;
+    return nullptr;
+}
+
+void Press(const Node& node) { node.iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction()); }
+
+class Accessibility : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!wendorix) CreateWindows();
+        wendorix->Show();
+        testing_support::ProcessEvents();
+    }
+};
+
+TEST_F(Accessibility, TheIndexReadsAsTextWithAButtonPerEntry) {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(wendorix->Window());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "POLSCY WENDERAL OLIMPIJSCY");
+
+    const std::vector<Node> elements = Elements(*wendorix);
+    ASSERT_FALSE(elements.empty());
+    // The panel first, unnamed, then its 208 labels.
+    EXPECT_EQ(elements.front().role, QAccessible::Pane);
+    EXPECT_EQ(elements.front().name, "");
+    EXPECT_EQ(elements.size(), 1u + 208u);
+
+    EXPECT_NE(Named(elements, "POLSCY WENDERAL OLIMPIJSCY", QAccessible::StaticText), nullptr);
+    for (const char* text : games) EXPECT_NE(Named(elements, text, QAccessible::StaticText), nullptr) << text;
+    EXPECT_NE(Named(elements, "podnoszenie ciężarów", QAccessible::StaticText), nullptr);
+
+    std::vector<std::string> buttons, expected;
+    for (const Node& node : elements) {
+        if (node.role == QAccessible::Button) {
+            buttons.push_back(node.name);
+            EXPECT_EQ(node.actions, QStringList{QAccessibleActionInterface::pressAction()}) << node.name;
+        } else {
+            EXPECT_TRUE(node.actions.isEmpty()) << node.name;
+        }
+        // Nothing takes the keyboard focus, as with the mouse.
+        EXPECT_FALSE(node.iface->state().focusable) << node.name;
+    }
+    for (const Entry& e : IndexEntries()) expected.push_back(e.text);
+    EXPECT_EQ(buttons, expected);
+    EXPECT_NE(Named(elements, "Irena Gardelmajer (1)", QAccessible::Button), nullptr);
+}
+
+// The press returns at once; the window then opens modally, as for a click.
+TEST_F(Accessibility, PressingAnEntryOpensItsWindow) {
+    const std::vector<Node> elements = Elements(*wendorix);
+    const Node* entry = Named(elements, "Halina Wirgalska", QAccessible::Button);
+    ASSERT_NE(entry, nullptr);
+
+    bool pressing = false, openedInsideThePress = false, shownModally = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!wirgalska->Visible()) return;
+        openedInsideThePress = pressing;
+        shownModally = QApplication::activeModalWidget() == wirgalska->Window();
+        wirgalska->Window()->close();
+        poll.stop();
+    });
+    poll.start(5);
+    pressing = true;
+    Press(*entry);
+    pressing = false;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !poll.isActive(); }, 5000));
+    poll.stop();
+    EXPECT_FALSE(openedInsideThePress);
+    EXPECT_TRUE(shownModally);
+    EXPECT_FALSE(wirgalska->Visible());
+}
+
+// While a window is shown modally the index is blocked, for assistive
+// technology as for the mouse.
+TEST_F(Accessibility, ABlockedIndexIgnoresPresses) {
+    const std::vector<Node> elements = Elements(*wendorix);
+    const Node* entry = Named(elements, "Janusz Bredowski", QAccessible::Button);
+    ASSERT_NE(entry, nullptr);
+    bool opened = false;
+    QTimer guard;  // closes what should not have opened, so that the test ends
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        if (bredowski->Visible()) {
+            opened = true;
+            bredowski->Window()->close();
+        }
+    });
+    guard.start(5);
+    testing_support::ShowModalAndThen(*molterna, [&] {
+        Press(*entry);
+        QTest::qWait(50);
+    });
+    QTest::qWait(50);
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(bredowski->Visible());
+}
+
+TEST_F(Accessibility, ADetailWindowReadsItsTextsAndNamesItsPicture) {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(molterna->Window());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Dialog);
+    EXPECT_EQ(window->text(QAccessible::Name), "Wojciech Molterna");
+
+    std::vector<std::pair<QAccessible::Role, std::string>> seen;
+    for (const Node& node : Elements(*molterna)) {
+        seen.emplace_back(node.role, node.name);
+        EXPECT_TRUE(node.actions.isEmpty()) << node.name;
+    }
+    const std::vector<std::pair<QAccessible::Role, std::string>> expected{
+        {QAccessible::StaticText, "Wojciech Molterna"},
+        {QAccessible::StaticText, "(ur. 6.03.1952 w Zakopanem)"},
+        {QAccessible::StaticText, molterna->Label3->Caption()},
+        {QAccessible::Graphic, "Wojciech Molterna"},
+    };
+    EXPECT_EQ(seen, expected);
+}
+
+// Roles are read from the element each time: a label given a handler later
+// becomes a button. Its press clicks once, from the event loop, and only
+// while the label is on the screen.
+TEST_F(Accessibility, RolesFollowTheElements) {
+    auto form = testing_support::BuildForm(
+        {.name = "roles", .clientSize = forms::Size{200, 100}, .caption = "Okno",
+         .elements = {{.name = "Label", .caption = "Tekst"}, {.kind = forms::Kind::Image, .name = "Image", .top = 20}}});
+    auto* label = testing_support::Find<TLabel>(*form, "Label");
+    auto* image = testing_support::Find<TImage>(*form, "Image");
+    ASSERT_TRUE(label && image);
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(testing_support::WidgetOf(label));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->role(), QAccessible::StaticText);
+    EXPECT_TRUE(text->actionInterface()->actionNames().isEmpty());
+    int clicks = 0;
+    label->OnClick = [&clicks](TObject*) { ++clicks; };
+    EXPECT_EQ(text->role(), QAccessible::Button);
+    label->SetCaption("Inny tekst");
+    EXPECT_EQ(text->text(QAccessible::Name), "Inny tekst");
+
+    const QString press = QAccessibleActionInterface::pressAction();
+    text->actionInterface()->doAction(press);
+    testing_support::ProcessEvents();
+    EXPECT_EQ(clicks, 0);  // the window is hidden
+    testing_support::ShowAndWait(*form);
+    text->actionInterface()->doAction(press);
+    EXPECT_EQ(clicks, 0);
+    testing_support::ProcessEvents();
+    EXPECT_EQ(clicks, 1);
+
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(testing_support::WidgetOf(image));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->role(), QAccessible::Graphic);
+    EXPECT_EQ(picture->text(QAccessible::Name), "Okno");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form->Window())->role(), QAccessible::Window);
+    form->Window()->hide();
+}
+
+}  // namespace
