@@ -1,6 +1,7 @@
 #include "author/mirlanu.h"
 
 #include "forms/builder.h"
+#include "photos.h"
 
 using namespace forms;
 
@@ -17,7 +18,8 @@ const FormDef definition{
     .color = clCream,
     .elements = {
         {.name = "Label1", .left = 96, .top = 16, .caption = "Program napisał Tadeusz Mirlański."},
-        {.kind = Kind::Image, .name = "Image1", .left = 136, .top = 48, .width = 113, .height = 129},
+        {.kind = Kind::Image, .name = "Image1", .left = 136, .top = 48, .width = 113, .height = 129,
+         .picture = photos::mirlan()},
         {.name = "Label2", .left = 112, .top = 200, .caption = "adres: ul. Olimpijska 12, 00-950 Warszawa"},
         {.name = "Label3", .left = 112, .top = 224, .caption = "e-mail: autor@example.org"},
         {.name = "Label4", .left = 109, .top = 255, .caption = " http://www.example.org/wenderal"},

@@ -1,6 +1,7 @@
 #include "detail/bredowskiu.h"
 
 #include "detail/scheme.h"
+#include "photos.h"
 
 using namespace detail;
 
@@ -15,7 +16,7 @@ const FormDef definition = DetailWindow({
                 "Zdobył złoty medal na olimpiadzie w Los Angeles w 1932 roku w biegu na 10000m, z czasem 30:11,4, nowym rekordem olimpijskim."),
         Wrapped("Label4", 35, 106, 374,
                 "Rekordzista świata w biegu na 3000m i na 4 mile, wielokrotny mistrz i rekordzista Polski w biegach średnich i długich. Zwycięzca plebiscytu Przeglądu Sportowego w 1932 roku. We wrześniu 1939 roku walczył w obronie Warszawy; aresztowany przez Niemców, został rozstrzelany w Palmirach."),
-        Picture("Image1", 152, 184, 120, 100),
+        Picture("Image1", 152, 184, 120, 100, photos::bredowski()),
     }});
 }  // namespace
 

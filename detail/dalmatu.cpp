@@ -1,6 +1,7 @@
 #include "detail/dalmatu.h"
 
 #include "detail/scheme.h"
+#include "photos.h"
 
 using namespace detail;
 
@@ -13,7 +14,7 @@ const FormDef definition = DetailWindow({
         Line("Label2", 168, 48, "(ur. 1975)"),
         Wrapped("Label3", 16, 96, 407,
                 "Zdobył złoty medal na olimpiadzie w Atlancie w 1996 roku w żeglarstwie, w klasie Finn. Zapewnił sobie zwycięstwo jeszcze przed ostatnim wyścigiem regat. Mistrz świata w klasie Finn z 1998 i 1999 roku, mistrz Europy, wielokrotny mistrz Polski. Zwycięzca plebiscytu Przeglądu Sportowego na najlepszego sportowca Polski w 1996 roku."),
-        Picture("Image1", 75, 176, 262, 203),
+        Picture("Image1", 75, 176, 262, 203, photos::dalmat()),
     }});
 }  // namespace
 

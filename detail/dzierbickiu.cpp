@@ -1,6 +1,7 @@
 #include "detail/dzierbickiu.h"
 
 #include "detail/scheme.h"
+#include "photos.h"
 
 using namespace detail;
 
@@ -15,7 +16,7 @@ const FormDef definition = DetailWindow({
             "Zdobył złoty medal na olimpiadzie w Moskwie w 1980 roku w biegu na 3000m z przeszkodami, z czasem 8:09,7."),
         Box("Label4", 23, 106, 401, 45,
             "Srebrny medalista olimpiady w Montrealu w 1976 roku, dwukrotny mistrz Europy (1974, 1978), wielokrotny mistrz i rekordzista Polski. Zginął w wypadku samochodowym w 1981 roku."),
-        Picture("Image1", 120, 192, 189, 209),
+        Picture("Image1", 120, 192, 189, 209, photos::dzierbicki()),
     }});
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "detail/ferlinskau.h"
 
 #include "detail/scheme.h"
+#include "photos.h"
 
 using namespace detail;
 
@@ -9,7 +10,7 @@ const FormDef definition = DetailWindow({
     .name = "ferlinska", .left = 192, .top = 84, .clientSize = forms::Size{444, 447},
     .caption = "Irena Gardelmajer-Ferlińska",
     .elements = {
-        Picture("Image1", 133, 280, 156, 154),
+        Picture("Image1", 133, 280, 156, 154, photos::ferlinska()),
         Title("Label1", 80, 24, "Irena Gardelmajer-Ferlińska"),
         Line("Label2", 128, 48, "(ur. 24.05.1946 w Warszawie)"),
         Line("Label3", 10, 88, "Siedmiokrotna medalistka olimpijska: 3 złote, 2 srebrne i 2 brązowe medale."),

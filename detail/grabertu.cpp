@@ -1,6 +1,7 @@
 #include "detail/grabertu.h"
 
 #include "detail/scheme.h"
+#include "photos.h"
 
 using namespace detail;
 
@@ -17,7 +18,7 @@ const FormDef definition = DetailWindow({
             "Drugi złoty medal zdobył na olimpiadzie w Tokio w 1964 roku, ponownie w trójskoku, z wynikiem 16,85m, poprawiając własny rekord olimpijski."),
         Box("Label5", 25, 133, 393, 33,
             "Dwukrotny mistrz Europy, rekordzista świata, 9-krotny mistrz Polski. Zwycięzca plebiscytu Przeglądu Sportowego na najlepszego sportowca Polski w 1960 roku."),
-        Picture("Image1", 143, 195, 169, 202),
+        Picture("Image1", 143, 195, 169, 202, photos::grabert()),
     }});
 }  // namespace
 

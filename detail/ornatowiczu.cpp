@@ -1,6 +1,7 @@
 #include "detail/ornatowiczu.h"
 
 #include "detail/scheme.h"
+#include "photos.h"
 
 using namespace detail;
 
@@ -15,7 +16,7 @@ const FormDef definition = DetailWindow({
                 "Zdobyła złoty medal na olimpiadzie w Los Angeles w 1932 roku."),
         Wrapped("Label4", 32, 120, 386,
                 "W biegu na 100m wyrównała rekord świata (11,9 s), wyprzedzając o metr zawodniczkę Kanady. Srebrna medalistka olimpiady w Berlinie w 1936 roku na 100m, dwukrotna mistrzyni Europy, wielokrotna rekordzistka świata w biegach na 60m, 100m i 200m. Dwukrotna zwyciężczyni plebiscytu Przeglądu Sportowego (1930, 1933)."),
-        Picture("Image1", 147, 200, 145, 201),
+        Picture("Image1", 147, 200, 145, 201, photos::ornatowicz()),
     }});
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "detail/pelnaru.h"
 
 #include "detail/scheme.h"
+#include "photos.h"
 
 using namespace detail;
 
@@ -14,7 +15,7 @@ const FormDef definition = DetailWindow({
         Box("Label3", 24, 96, 385, 30,
             "Zdobył złoty medal na olimpiadzie w Helsinkach w 1952 roku w boksie, w wadze półśredniej. W finale pokonał na punkty zawodnika ZSRR."),
         Line("Label4", 24, 122, "Mistrz Europy z 1951 roku, czterokrotny mistrz Polski."),
-        Picture("Image1", 133, 161, 148, 202),
+        Picture("Image1", 133, 161, 148, 202, photos::pelnar()),
     }});
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "detail/pomurkiewiczu.h"
 
 #include "detail/scheme.h"
+#include "photos.h"
 
 using namespace detail;
 
@@ -15,7 +16,7 @@ const FormDef definition = SizableDetailWindow({
             "Zdobył złoty medal na olimpiadzie w Rzymie w 1960 roku w biegu na 3000m z przeszkodami. Zwyciężył z czasem 8:34,2 min, wyprzedzając zawodnika ZSRR."),
         Box("Label4", 23, 115, 409, 41,
             "Mistrz Europy z 1958 roku w biegu na 5000m, rekordzista świata w biegu na 3000m z przeszkodami, 14-krotny mistrz Polski. Zwycięzca plebiscytu Przeglądu Sportowego na najlepszego sportowca Polski w 1958 roku."),
-        Picture("Image1", 151, 182, 145, 153),
+        Picture("Image1", 151, 182, 145, 153, photos::pomurkiewicz()),
     }});
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "detail/sotelskau.h"
 
 #include "detail/scheme.h"
+#include "photos.h"
 
 using namespace detail;
 
@@ -17,7 +18,7 @@ const FormDef definition = DetailWindow({
                 "Cztery lata później, na olimpiadzie w Rzymie, zdobyła srebrny medal w skoku w dal, przegrywając jedynie z zawodniczką ZSRR."),
         Wrapped("Label5", 16, 149, 395,
                 "Rekordzistka świata, 9-krotna mistrzyni i 14-krotna rekordzistka Polski w skoku w dal, medalistka mistrzostw Europy. Zwyciężczyni plebiscytu Przeglądu Sportowego na najlepszego sportowca Polski w 1956 roku."),
-        Picture("Image1", 147, 200, 117, 193),
+        Picture("Image1", 147, 200, 117, 193, photos::sotelska()),
     }});
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "detail/tremalaku.h"
 
 #include "detail/scheme.h"
+#include "photos.h"
 
 using namespace detail;
 
@@ -14,7 +15,7 @@ const FormDef definition = DetailWindow({
         Box("Label3", 24, 88, 377, 33,
             "Zdobył złoty medal na olimpiadzie w Rzymie w 1960 roku w boksie, w wadze lekkiej. W finale pokonał na punkty zawodnika Włoch."),
         Line("Label4", 24, 115, "Wicemistrz Europy z 1959 roku, trzykrotny mistrz Polski."),
-        Picture("Image1", 156, 168, 105, 153),
+        Picture("Image1", 156, 168, 105, 153, photos::tremalak()),
     }});
 }  // namespace
 

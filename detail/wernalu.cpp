@@ -1,6 +1,7 @@
 #include "detail/wernalu.h"
 
 #include "detail/scheme.h"
+#include "photos.h"
 
 using namespace detail;
 
@@ -18,7 +19,7 @@ const FormDef definition = DetailWindow({
                 "Trzykrotna medalistka olimpijska, trzykrotna medalistka mistrzostw Europy, 8-krotna mistrzyni Polski, 18-krotna rekordzistka Polski."),
         Wrapped("Label6", 22, 152, 387,
                 "W 1962 roku, po zdobyciu mistrzostwa Europy w biegu na 80m przez płotki, zwyciężyła w plebiscycie Przeglądu Sportowego."),
-        Picture("Image1", 103, 216, 235, 153),
+        Picture("Image1", 103, 216, 235, 153, photos::wernal()),
         Line("Label7", 189, 376, "Bieg po złoto"),
     }});
 }  // namespace

@@ -1,6 +1,7 @@
 #include "detail/wertalskiu.h"
 
 #include "detail/scheme.h"
+#include "photos.h"
 
 using namespace detail;
 
@@ -17,7 +18,7 @@ const FormDef definition = DetailWindow({
             "Brązowy medalista olimpijski z Tokio (1964), mistrz świata z 1961 roku, mistrz Europy, wielokrotny rekordzista świata i Polski."),
         Box("Label5", 24, 144, 393, 38,
             "Zwycięzca plebiscytu Przeglądu Sportowego na najlepszego sportowca Polski w 1961 roku."),
-        Picture("Image1", 160, 206, 137, 209),
+        Picture("Image1", 160, 206, 137, 209, photos::wertalski()),
     }});
 }  // namespace
 

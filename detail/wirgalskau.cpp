@@ -1,6 +1,7 @@
 #include "detail/wirgalskau.h"
 
 #include "detail/scheme.h"
+#include "photos.h"
 
 using namespace detail;
 
@@ -15,7 +16,7 @@ const FormDef definition = DetailWindow({
         Wrapped("Label4", 40, 112, 368,
                 "Dwukrotna rekordzistka świata, 9-krotna mistrzyni Polski w rzucie dyskiem i pchnięciu kulą. Zwyciężczyni plebiscytu Przeglądu Sportowego na najlepszego sportowca Polski w 1928 roku."),
         Line("Label2", 124, 45, "(19.02.1901 Skierniewice - 15.01.1987)"),
-        Picture("Image1", 133, 160, 172, 102),
+        Picture("Image1", 133, 160, 172, 102, photos::wirgalska()),
     }});
 }  // namespace
 
