@@ -13,7 +13,6 @@ struct ErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf escape;
     char message[JMSG_LENGTH_MAX];
-    bool warned;
 };
 
 void onError(j_common_ptr info) {
@@ -22,11 +21,22 @@ void onError(j_common_ptr info) {
     std::longjmp(err->escape, 1);
 }
 
+// A warning (corrupt or truncated data) fails the picture at once: going on
+// would only decode more of a picture that is not shown.
 void onMessage(j_common_ptr info, int level) {
-    auto* err = reinterpret_cast<ErrorManager*>(info->err);
-    if (level < 0 && !err->warned) {  // a warning: corrupt or truncated data
-        err->warned = true;
-        (*info->err->format_message)(info, err->message);
+    if (level < 0) onError(info);
+}
+
+// Each scan of a progressive picture is a pass over the whole frame, so a
+// small file of many scans would keep the decoder busy for minutes. Real
+// pictures have about ten.
+constexpr int MaxScans = 64;
+
+void onProgress(j_common_ptr info) {
+    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > MaxScans) {
+        auto* err = reinterpret_cast<ErrorManager*>(info->err);
+        std::snprintf(err->message, sizeof err->message, "too many scans");
+        std::longjmp(err->escape, 1);
     }
 }
 
@@ -36,16 +46,18 @@ const char* decodeInto(const std::uint8_t* data, std::size_t size, int maxSide,
                        std::vector<std::uint8_t>& pixels, int& width, int& height,
                        ErrorManager& err) {
     jpeg_decompress_struct info;
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = onProgress;
     info.err = jpeg_std_error(&err.base);
     err.base.error_exit = onError;
     err.base.emit_message = onMessage;
-    err.warned = false;
     err.message[0] = '\0';
     if (setjmp(err.escape)) {
         jpeg_destroy_decompress(&info);
         return err.message;
     }
     jpeg_create_decompress(&info);
+    info.progress = &progress;
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
     if (static_cast<int>(info.image_width) > maxSide || static_cast<int>(info.image_height) > maxSide) {
@@ -64,11 +76,10 @@ const char* decodeInto(const std::uint8_t* data, std::size_t size, int maxSide,
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = pixels.data() + static_cast<std::size_t>(info.output_scanline) * width * 3;
         jpeg_read_scanlines(&info, &row, 1);
-        if (err.warned) break;
     }
-    if (!err.warned) jpeg_finish_decompress(&info);
+    jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
-    return err.warned ? err.message : "";
+    return "";
 }
 
 }  // namespace

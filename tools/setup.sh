@@ -15,6 +15,8 @@ packages=(
   xvfb xauth openbox xdotool x11-utils wmctrl imagemagick
   # packaging checks: desktop entry and AppStream validators, library dependencies of the package
   desktop-file-utils appstream dpkg-dev file
+  # fuzzing the picture decoder (tools/ci-fuzz.sh)
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()
