@@ -5,27 +5,12 @@
 # assets/photos). A crash, hang, excessive memory use or sanitizer finding
 # fails the run; the input that caused it is copied into
 # tests/fuzz/regressions/ to be committed, where the unit tests replay it.
+# Run after tools/setup.sh, which installs clang and its fuzzer runtime.
 # Usage: tools/ci-fuzz.sh [SECONDS]        (default 60)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 seconds=${1:-60}
-
-packages=(clang-14 libclang-rt-14-dev libjpeg62-turbo-dev cmake make)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  if ! "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"; then
-    "${sudo[@]}" apt-get update
-    "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
-  fi
-fi
 
 build=$root/build-fuzz
 cmake -S tests/fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
