@@ -29,8 +29,8 @@ public:
 
     int Left() const { return left_; }
     int Top() const { return top_; }
-    int Width() const { return width_; }
-    int Height() const { return height_; }
+    int Width() const { SettleBounds(); return width_; }
+    int Height() const { SettleBounds(); return height_; }
     void SetBounds(int left, int top, int width, int height);
 
     TWinControl* Parent() const { return parent_; }
@@ -57,10 +57,17 @@ public:
 
     classlib_qt::ElementView* View() const { return view_; }
 
+    // Bounds that follow from the content (an auto-sized label's text) are
+    // worked out when first needed: when they are read, or before the
+    // control is first shown, so windows that stay hidden cost no layout.
+    void SettleBounds() const;
+
 protected:
     TControl(TComponent* owner, classlib_qt::ElementView* view);
     virtual void Changed();  // a property that affects size or look changed
     void ApplyBounds();
+    virtual void AdjustBounds() {}
+    void BoundsPending() { boundsPending_ = true; }
 
     // The bounds as last set, and as the control really is (an auto-sized
     // label follows its text).
@@ -77,6 +84,7 @@ private:
     TColor color_ = clBtnFace;
     bool parentColor_ = true;
     TCursor cursor_ = crDefault;
+    mutable bool boundsPending_ = false;
 };
 
 // A control that holds other controls in its client area.
@@ -112,6 +120,7 @@ public:
 
 protected:
     void Changed() override;
+    void AdjustBounds() override;
 
 private:
     classlib_qt::LabelView* Label() const;

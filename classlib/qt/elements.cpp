@@ -30,6 +30,12 @@ void TControl::Changed() {
     if (view_) view_->ApplyLook();
 }
 
+void TControl::SettleBounds() const {
+    if (!boundsPending_) return;
+    boundsPending_ = false;
+    const_cast<TControl*>(this)->AdjustBounds();
+}
+
 void TControl::ApplyBounds() {
     if (view_) view_->ApplyBounds(left_, top_, width_, height_);
 }
@@ -108,16 +114,22 @@ void TLabel::SetWordWrap(bool value) {
 // of its widest line and the height of all its lines. Left and top stay.
 void TLabel::Changed() {
     Label()->Invalidate();
-    const auto& layout = Label()->Layout(WrapWidth());
     if (autoSize_) {
-        width_ = layout.width;
-        height_ = layout.lineHeight * static_cast<int>(layout.lines.size());
+        BoundsPending();
+        if (Label()->Polished()) SettleBounds();
     } else {
         width_ = designWidth_;
         height_ = designHeight_;
+        ApplyBounds();
     }
-    ApplyBounds();
     Label()->ApplyLook();
+}
+
+void TLabel::AdjustBounds() {
+    const auto& layout = Label()->Layout(WrapWidth());
+    width_ = layout.width;
+    height_ = layout.lineHeight * static_cast<int>(layout.lines.size());
+    ApplyBounds();
 }
 
 std::vector<std::string> TLabel::Lines() const {
@@ -173,6 +185,15 @@ void ElementView::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && rect().contains(event->position().toPoint());
     pressed_ = false;
     if (click && control_) control_->Click();
+}
+
+// Before a label is first shown, its auto-size is applied.
+bool LabelView::event(QEvent* event) {
+    if (event->type() == QEvent::Polish) {
+        polished_ = true;
+        if (Control()) Control()->SettleBounds();
+    }
+    return ElementView::event(event);
 }
 
 // ---- ClientView ----

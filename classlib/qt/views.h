@@ -54,11 +54,14 @@ public:
     LabelView(TLabel* label, QWidget* parent) : ElementView(label, parent) {}
     const LabelLayout& Layout(int wrapWidth);
     void Invalidate() { layoutValid_ = false; update(); }
+    bool Polished() const { return polished_; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool polished_ = false;
     LabelLayout layout_;
     bool layoutValid_ = false;
     int layoutWidth_ = -1;

@@ -1,0 +1,377 @@
+// Speed of the program's own work, on Qt's offscreen platform: building the
+// windows and laying out their label texts, decoding the photographs,
+// painting the largest windows, and showing a window with a photograph
+// modally.
+//
+// The photographs are the bytes the windows hold. A picture box that holds
+// none yet gets a stand-in: a JPEG of the box's size, encoded here, so that
+// decoding and the first display still do a photograph's work.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QImage>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <jpeglib.h>
+
+#include "app/registry.h"
+#include "app/startup.h"
+#include "classlib/qt/views.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// ---- the windows ----
+
+using Factory = TForm* (*)(TComponent* owner);
+const Factory windowFactories[] = {
+#define WINDOW(key) [](TComponent* owner) -> TForm* { return new T##key(owner); },
+#include "bench_windows.inc"
+#undef WINDOW
+};
+constexpr std::size_t windowCount = std::size(windowFactories);
+
+// Lets Qt finish what the last iteration left queued (deferred deletions,
+// layout requests of destroyed widgets), outside the measured time.
+void Settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// ---- the photographs ----
+
+struct Photo {
+    std::string window;
+    TJPEGImage pristine;  // never decoded itself: each run decodes a copy
+};
+
+std::vector<Photo> photos;
+std::deque<std::vector<std::uint8_t>> standInBytes;  // stable addresses for the spans
+std::map<const TImage*, std::span<const std::uint8_t>> standInOf;
+std::string photoSource;
+
+// A photograph-like picture: smooth shading with grain, so that it costs
+// what a photograph of that size costs to decode.
+std::vector<std::uint8_t> EncodeStandIn(int width, int height) {
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+    unsigned seed = 12345u + static_cast<unsigned>(width * 31 + height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < 3; ++c) {
+                seed = seed * 1103515245u + 12345u;
+                const double shade = 128 + 70 * std::sin(x / (9.0 + c)) * std::cos(y / 13.0) + 30 * std::sin((x + y) / 40.0);
+                const int grain = static_cast<int>((seed >> 16) % 25) - 12;
+                const int v = std::clamp(static_cast<int>(shade) + grain, 0, 255);
+                rgb[(static_cast<std::size_t>(y) * width + x) * 3 + c] = static_cast<std::uint8_t>(v);
+            }
+    jpeg_compress_struct info;
+    jpeg_error_mgr err;
+    info.err = jpeg_std_error(&err);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 85, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = rgb.data() + static_cast<std::size_t>(info.next_scanline) * width * 3;
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    std::vector<std::uint8_t> bytes(out, out + size);
+    jpeg_destroy_compress(&info);
+    std::free(out);
+    return bytes;
+}
+
+template <class Element>
+void Collect(TComponent* component, std::vector<Element*>& found) {
+    for (TComponent* child : component->Components()) {
+        if (auto* element = dynamic_cast<Element*>(child)) found.push_back(element);
+        Collect(child, found);
+    }
+}
+
+// Takes every picture box of every window before any window is shown, so
+// that the copies are undecoded.
+void PreparePhotos() {
+    int embedded = 0, standIns = 0;
+    for (TComponent* component : Application->Components()) {
+        std::vector<TImage*> images;
+        Collect(component, images);
+        for (TImage* image : images) {
+            Photo photo;
+            photo.window = component->Name();
+            if (image->Picture().Empty()) {
+                const auto& bytes = standInBytes.emplace_back(EncodeStandIn(image->Width(), image->Height()));
+                standInOf[image] = bytes;
+                photo.pristine.LoadFromBytes(bytes);
+                ++standIns;
+            } else {
+                photo.pristine = image->Picture();
+                ++embedded;
+            }
+            photos.push_back(std::move(photo));
+        }
+    }
+    photoSource = standIns == 0   ? std::to_string(embedded) + " embedded photographs"
+                  : embedded == 0 ? std::to_string(standIns) + " stand-ins of the box sizes"
+                                  : std::to_string(embedded) + " embedded photographs and " +
+                                        std::to_string(standIns) + " stand-ins of the box sizes";
+}
+
+// The picture a window's box shows in these measurements: its own, or its
+// stand-in.
+void GivePicture(TImage* image, const TImage* original) {
+    auto it = standInOf.find(original);
+    if (it != standInOf.end()) image->SetPicture(it->second);
+}
+
+// ---- cases ----
+
+void BM_BuildAllWindows(benchmark::State& state) {
+    double destroySeconds = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        auto owner = std::make_unique<TComponent>(nullptr);
+        for (Factory make : windowFactories) make(owner.get());
+        const auto built = Clock::now();
+        owner.reset();
+        const auto destroyed = Clock::now();
+        state.SetIterationTime(Seconds(built - start));
+        destroySeconds += Seconds(destroyed - built);
+        Settle();
+    }
+    state.counters["windows"] = static_cast<double>(windowCount);
+    state.counters["destroy_ms"] = benchmark::Counter(destroySeconds * 1e3, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_BuildAllWindows)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The index window alone: the bulk of the elements.
+void BM_BuildIndexWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        auto* window = new Twendorix(nullptr);
+        state.SetIterationTime(Seconds(Clock::now() - start));
+        delete window;
+        Settle();
+    }
+}
+BENCHMARK(BM_BuildIndexWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Every label's text with what its layout needs.
+struct LabelText {
+    QString text;
+    QFont font;
+    bool wordWrap;
+    int wrapWidth;
+};
+
+const std::vector<LabelText>& LabelTexts() {
+    static const std::vector<LabelText> texts = [] {
+        std::vector<LabelText> all;
+        for (TComponent* component : Application->Components()) {
+            std::vector<TLabel*> labels;
+            Collect(component, labels);
+            for (TLabel* label : labels)
+                all.push_back({QString::fromStdString(label->Caption()), classlib_qt::ToQFont(label->Font()),
+                               label->WordWrap(), label->WrapWidth()});
+        }
+        return all;
+    }();
+    return texts;
+}
+
+void CountLabelTexts(benchmark::State& state) {
+    double characters = 0, wrapped = 0;
+    for (const LabelText& t : LabelTexts()) {
+        characters += static_cast<double>(t.text.size());
+        wrapped += t.wordWrap ? 1 : 0;
+    }
+    state.counters["labels"] = static_cast<double>(LabelTexts().size());
+    state.counters["wrapped"] = wrapped;
+    state.counters["characters"] = characters;
+}
+
+// What building spends most on: every label's text measured and, where it
+// wraps, broken into lines, as building the windows does once per label.
+void BM_LayOutAllLabelTexts(benchmark::State& state) {
+    for (auto _ : state)
+        for (const LabelText& t : LabelTexts())
+            benchmark::DoNotOptimize(classlib_qt::LayOutLabel(t.text, t.font, t.wordWrap, t.wrapWidth));
+    CountLabelTexts(state);
+}
+BENCHMARK(BM_LayOutAllLabelTexts)->Unit(benchmark::kMillisecond);
+
+// For comparison: each label's whole text measured once, in one piece.
+void BM_MeasureAllLabelTextsOnce(benchmark::State& state) {
+    for (auto _ : state)
+        for (const LabelText& t : LabelTexts()) {
+            const QFontMetrics metrics(t.font);
+            benchmark::DoNotOptimize(metrics.horizontalAdvance(t.text));
+        }
+    CountLabelTexts(state);
+}
+BENCHMARK(BM_MeasureAllLabelTextsOnce)->Unit(benchmark::kMillisecond);
+
+void BM_DecodePhotos(benchmark::State& state) {
+    double pixels = 0;
+    for (const Photo& photo : photos) {
+        TJPEGImage jpeg = photo.pristine;
+        jpeg.Decode();
+        pixels += static_cast<double>(jpeg.Width()) * jpeg.Height();
+    }
+    for (auto _ : state) {
+        for (const Photo& photo : photos) {
+            TJPEGImage jpeg = photo.pristine;
+            if (!jpeg.Decode()) {
+                state.SkipWithError(("cannot decode the photograph of " + photo.window + ": " + jpeg.Error()).c_str());
+                return;
+            }
+            benchmark::DoNotOptimize(jpeg.Pixels().data());
+        }
+    }
+    state.counters["photos"] = static_cast<double>(photos.size());
+    state.counters["pixels"] = pixels;
+    state.SetLabel(photoSource);
+}
+BENCHMARK(BM_DecodePhotos)->Unit(benchmark::kMillisecond);
+
+// Paints WIDGET whole, children included, as an expose of the whole window
+// would; the window is shown first, so that it is laid out as on screen.
+void Repaint(benchmark::State& state, TForm* form, QWidget* widget) {
+    form->Show();
+    Settle();
+    QImage image(widget->size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        widget->render(&image);
+        benchmark::ClobberMemory();
+    }
+    form->Window()->hide();
+    Settle();
+    state.counters["width"] = widget->width();
+    state.counters["height"] = widget->height();
+}
+
+void BM_RepaintIndexPanel(benchmark::State& state) {
+    QWidget* panel = wendorix->Panel1->View();
+    Repaint(state, wendorix, panel);
+    state.counters["labels"] = static_cast<double>(wendorix->Panel1->Controls().size());
+}
+BENCHMARK(BM_RepaintIndexPanel)->Unit(benchmark::kMillisecond);
+
+void BM_RepaintLargestDetailWindow(benchmark::State& state) {
+    static bool pictured = false;
+    if (!pictured) {
+        GivePicture(ferlinska->Image1, ferlinska->Image1);
+        pictured = true;
+    }
+    Repaint(state, ferlinska, ferlinska->Window());
+    state.SetLabel("ferlinska");
+}
+BENCHMARK(BM_RepaintLargestDetailWindow)->Unit(benchmark::kMillisecond);
+
+// Shows FORM modally and closes it as soon as its picture box has been
+// painted (so the first time includes the decoding); returns whether it was.
+bool ShowModalUntilPainted(TForm* form, TImage* image) {
+    struct CloseAfterPaint : QObject {
+        TForm* form;
+        bool painted = false;
+        explicit CloseAfterPaint(TForm* f) : form(f) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint && !painted) {
+                painted = true;
+                QTimer::singleShot(0, [f = form] { f->Close(); });
+            }
+            return false;
+        }
+    } watcher(form);
+    image->View()->installEventFilter(&watcher);
+    QTimer fallback;  // never let a missing paint hang the run
+    fallback.setSingleShot(true);
+    QObject::connect(&fallback, &QTimer::timeout, [form] { form->Close(); });
+    fallback.start(5000);
+    form->ShowModal();
+    image->View()->removeEventFilter(&watcher);
+    return watcher.painted;
+}
+
+void BM_ShowModalFirst(benchmark::State& state) {
+    TComponent owner(nullptr);
+    int unpainted = 0;
+    for (auto _ : state) {
+        auto* window = new Tmolterna(&owner);
+        GivePicture(window->Image1, molterna->Image1);
+        const auto start = Clock::now();
+        const bool painted = ShowModalUntilPainted(window, window->Image1);
+        state.SetIterationTime(Seconds(Clock::now() - start));
+        if (!painted || !window->Image1->Picture().Decoded()) ++unpainted;
+        delete window;
+        Settle();
+    }
+    if (unpainted) state.SkipWithError("the photograph was not painted while the window was up");
+    state.SetLabel("molterna, a new instance each time");
+}
+BENCHMARK(BM_ShowModalFirst)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ShowModalAgain(benchmark::State& state) {
+    static bool pictured = false;
+    if (!pictured) {
+        GivePicture(molterna->Image1, molterna->Image1);
+        pictured = true;
+    }
+    ShowModalUntilPainted(molterna, molterna->Image1);  // the first time is not counted
+    Settle();
+    int unpainted = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        if (!ShowModalUntilPainted(molterna, molterna->Image1)) ++unpainted;
+        state.SetIterationTime(Seconds(Clock::now() - start));
+        Settle();
+    }
+    if (unpainted) state.SkipWithError("the window was not painted while it was up");
+    state.SetLabel("molterna, the same instance");
+}
+BENCHMARK(BM_ShowModalAgain)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    Application->Initialize();
+    CreateWindows();
+    if (!wendorix || !mirlan) {
+        std::fprintf(stderr, "benchmarks: the windows could not be created\n");
+        return 1;
+    }
+    PreparePhotos();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::AddCustomContext("photographs", photoSource);
+    benchmark::AddCustomContext("windows", std::to_string(windowCount));
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Application->Finalize();
+    return 0;
+}

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Builds the program and its benchmarks in a build tree of their own, runs
+# the Google Benchmark cases and the start-up and memory comparison, and
+# prints one table of the results.
+#
+# Usage: bench/run.sh [--profile] [BUILD_DIR]
+#   BUILD_DIR  default: build-bench beside bench/
+#   --profile  also profile the start-up with perf (bench/profile_startup.sh)
+# Environment:
+#   RUNS         start-ups of each program (default 15)
+#   REPETITIONS  repetitions of each benchmark case, of which the median is
+#                taken (default 5)
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+root=$(dirname "$here")
+profile=0
+if [[ ${1:-} == --profile ]]; then profile=1; shift; fi
+build=${1:-$root/build-bench}
+runs=${RUNS:-15}
+repetitions=${REPETITIONS:-5}
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)" --target wenderal benchmarks empty_qt_window bare_x11_window \
+    startup_probe startup_stages >/dev/null
+out=$build/bench/results
+mkdir -p "$out"
+
+echo "== Google Benchmark cases (median of $repetitions repetitions)"
+"$build/bench/benchmarks" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+    --benchmark_out="$out/benchmarks.json" --benchmark_out_format=json
+echo
+echo "== Start-up and memory ($runs runs of each program)"
+BENCH_STARTUP_OUT=$out/startup.txt bash "$here/startup.sh" "$build" "$runs"
+if ((profile)); then
+    echo
+    echo "== Where the start-up's CPU time goes (perf)"
+    bash "$here/profile_startup.sh" "$build"
+fi
+
+# The medians of the benchmark cases (their only run when not repeated), one line each: name, real time, unit,
+# then the counters and label as KEY=VALUE (the JSON that Google Benchmark
+# writes holds one key a line).
+awk -v single=$((repetitions == 1)) '
+    /^ *\{ *$/ { delete r; n = 0; next }
+    /^ *"[a-z_A-Z]+": / {
+        line = $0; sub(/^ *"/, "", line); key = line; sub(/".*/, "", key)
+        value = line; sub(/^[^:]*: */, "", value); sub(/,$/, "", value); gsub(/^"|"$/, "", value)
+        r[key] = value; keys[++n] = key; next
+    }
+    /^ *\},? *$/ {
+        if (!("run_name" in r) || (single ? r["run_type"] != "iteration" : r["aggregate_name"] != "median")) next
+        name = r["run_name"]; sub(/\/manual_time$/, "", name)
+        printf "%s\t%s\t%s", name, r["real_time"], r["time_unit"]
+        for (i = 1; i <= n; i++) if (keys[i] !~ /^(name|family_index|per_family_instance_index|run_name|run_type|repetitions|threads|aggregate_name|aggregate_unit|iterations|real_time|cpu_time|time_unit|label|error_occurred|error_message)$/) printf "\t%s=%s", keys[i], r[keys[i]]
+        printf "\t%s\n", "label=" r["label"]
+        delete r
+    }' "$out/benchmarks.json" >"$out/benchmarks.tsv"
+
+case_time() { awk -F '\t' -v n="$1" '$1 == n { printf "%.3g %s", $2, $3 }' "$out/benchmarks.tsv"; }
+case_field() { awk -F '\t' -v n="$1" -v k="$2" '$1 == n { for (i = 4; i <= NF; i++) if (index($i, k "=") == 1) { print substr($i, length(k) + 2); exit } }' "$out/benchmarks.tsv"; }
+startup() { sed -n "s/^$1=//p" "$out/startup.txt"; }
+count() { awk -v v="$(case_field "$1" "$2")" 'BEGIN { printf "%d", v }'; }
+mib() { awk -v k="$1" 'BEGIN { printf "%.1f MiB", k / 1024 }'; }
+ms() { awk -v v="$1" 'BEGIN { printf "%.1f ms", v }'; }
+spread() { awk -v a="$(startup "$1.min_ms")" -v b="$(startup "$1.max_ms")" -v c="$(startup "$1.cpu_ms")" \
+    'BEGIN { printf "runs %.1f-%.1f ms; CPU used by then %.1f ms", a, b, c }'; }
+
+row() { printf '| %-68s | %10s | %s |\n' "$1" "$2" "${3:-}"; }
+{
+    echo
+    echo "== Results: $(nproc) CPUs, $(sed -n 's/^model name[^:]*: //p' /proc/cpuinfo | head -n1), $(awk '/^MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo) of memory"
+    row 'what' 'median' 'notes'
+    row '---' '---:' '---'
+    row "build all $(count BM_BuildAllWindows windows) windows from their definitions" "$(case_time BM_BuildAllWindows)" \
+        "destroying them: $(awk -v v="$(case_field BM_BuildAllWindows destroy_ms)" 'BEGIN { printf "%.3g ms", v }')"
+    row 'build the index window alone' "$(case_time BM_BuildIndexWindow)"
+    row "lay out every label's text: $(count BM_LayOutAllLabelTexts labels) labels, $(count BM_LayOutAllLabelTexts wrapped) wrapped" \
+        "$(case_time BM_LayOutAllLabelTexts)" "$(count BM_LayOutAllLabelTexts characters) characters; building does this once per label"
+    row "measure every label's whole text once, for comparison" "$(case_time BM_MeasureAllLabelTextsOnce)" 'one measurement of each text in one piece'
+    row "decode all $(count BM_DecodePhotos photos) photographs" "$(case_time BM_DecodePhotos)" "$(case_field BM_DecodePhotos label)"
+    row "repaint the index panel, $(count BM_RepaintIndexPanel width)x$(count BM_RepaintIndexPanel height) with $(count BM_RepaintIndexPanel labels) labels" \
+        "$(case_time BM_RepaintIndexPanel)" 'rendered offscreen into an image'
+    row "repaint the largest detail window, ferlinska, $(count BM_RepaintLargestDetailWindow width)x$(count BM_RepaintLargestDetailWindow height)" \
+        "$(case_time BM_RepaintLargestDetailWindow)" 'rendered offscreen into an image'
+    row 'show molterna modally until painted and close it, the first time' "$(case_time BM_ShowModalFirst)" 'a new instance each time: its photograph is decoded'
+    row 'show molterna modally until painted and close it, again' "$(case_time BM_ShowModalAgain)"
+    row 'start-up to the first painted window: the catalogue' "$(ms "$(startup catalogue.startup_ms)")" "$(spread catalogue)"
+    row 'start-up: the empty Qt window' "$(ms "$(startup empty_qt.startup_ms)")" "$(spread empty_qt)"
+    row 'start-up: the empty Qt window with one line of text' "$(ms "$(startup qt_label.startup_ms)")" "$(spread qt_label)"
+    row 'start-up: the bare X11 window' "$(ms "$(startup bare_x11.startup_ms)")" "$(spread bare_x11)"
+    row 'start-up: catalogue / empty Qt window (goal: at most 1.30)' "$(startup startup_ratio)" \
+        "goal $(startup startup_goal); catalogue / Qt window with text: $(startup label_ratio); / bare X11 window: $(startup bare_ratio)"
+    row 'peak memory (VmHWM): the catalogue' "$(mib "$(startup catalogue.hwm_kib)")"
+    row 'peak memory: the empty Qt window' "$(mib "$(startup empty_qt.hwm_kib)")" \
+        "with one line of text: $(mib "$(startup qt_label.hwm_kib)"); bare X11 window: $(mib "$(startup bare_x11.hwm_kib)")"
+    row 'peak memory: catalogue - empty Qt window (goal: at most 15 MiB)' "$(startup memory_extra_mib) MiB" "goal $(startup memory_goal)"
+} | tee "$out/table.txt"

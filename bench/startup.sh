@@ -1,0 +1,165 @@
+#!/usr/bin/env bash
+# Start-up time and peak memory of the program, side by side with an empty Qt
+# Widgets window and a bare X11 window of the same size at the same place,
+# and where the program's start-up spends its time. qt_label is the empty Qt
+# window with one line of text: what starting Qt's fonts adds to it.
+#
+# Usage: bench/startup.sh BUILD_DIR [RUNS]
+#   BUILD_DIR  a build tree holding wenderal and bench/{empty_qt_window,
+#              bare_x11_window,startup_stages,startup_probe}
+#   RUNS       measured runs of each program (default 15)
+# Environment:
+#   BENCH_STARTUP_OUT  if set, a file that receives the results as KEY=VALUE
+#
+# Every run happens on a private Xvfb screen under openbox (the real-window
+# tests' session). What is timed, by bench/startup_probe: from just before the
+# program is forked to the first read of the screen that shows the index
+# panel's cream (255,251,240) at one pixel of the panel's left margin, chosen
+# from the index window's client area before the runs. Qt paints a window
+# whole into its backing store and then puts it on screen, so that pixel turns
+# cream when the whole first painted window reaches the screen; the empty
+# windows are cream all over. The pixel is read every 100 us plus one round
+# trip to the X server; the mean period is reported. Peak memory is VmHWM,
+# read 500 ms after that pixel turned cream.
+#
+# startup_stages is the program's own start-up with the clock read between
+# its stages; it runs in the same rounds and gives the breakdown.
+#
+# One unmeasured warm-up run of each program comes first, so that every run
+# finds its files in the page cache; then the programs alternate, each round
+# starting with the next one.
+set -u
+build=${1:?usage: startup.sh BUILD_DIR [RUNS]}
+runs=${2:-15}
+build=$(cd "$build" && pwd)
+# shellcheck disable=SC2034  # read by the session
+X11_TEST_NAME=startup
+export WENDERAL_X11_ARTIFACTS=${WENDERAL_X11_ARTIFACTS:-$build/bench/artifacts}
+# shellcheck source=SCRIPTDIR/../tests/x11/session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/x11/session.sh"
+
+names=(catalogue empty_qt qt_label bare_x11 stages)
+declare -A exe=(
+    [catalogue]=$build/wenderal
+    [empty_qt]=$build/bench/empty_qt_window
+    [qt_label]=$build/bench/empty_qt_window
+    [bare_x11]=$build/bench/bare_x11_window
+    [stages]=$build/bench/startup_stages
+)
+declare -A args=([qt_label]=--label)
+probe=$build/bench/startup_probe
+for f in "$probe" "${exe[@]}"; do
+    [[ -x $f ]] || { x11_log "FAIL: $f is missing: build the bench targets first"; exit 2; }
+done
+
+x11_session_start
+
+# The probe pixel: in the index window's client area, 6 px from its left edge
+# (the panel's margin, left of every text) and half-way down.
+x11_app_start "${exe[catalogue]}"
+wid=$(x11_wait_app_window 30) || x11_fail "the index window did not appear"
+x11_wait_managed "$wid" || x11_fail "the index window did not settle"
+read -r cx cy cw ch < <(x11_client_geometry "$wid")
+px=$((cx + 6)) py=$((cy + ch / 2))
+seen=$(import -silent -window root -crop "1x1+$px+$py" txt:- 2>/dev/null | tail -n1)
+[[ $seen == *'srgb(255,251,240)'* ]] || x11_fail "the probe pixel $px,$py is not cream: $seen"
+x11_app_stop
+x11_log "probe pixel $px,$py (index client area ${cw}x$ch at $cx,$cy); $runs runs of each program"
+
+# The stages of one run of startup_stages, in ms, from the probe's LINE and
+# the program's output in FILE.
+stage_fields() {
+    awk -v line="$1" '
+        BEGIN { n = split(line, f, " "); for (i = 1; i <= n; i++) { split(f[i], kv, "="); r[kv[1]] = kv[2] } }
+        /^stages / { for (i = 2; i <= NF; i++) { split($i, kv, "="); s[kv[1]] = kv[2] } }
+        END {
+            if (!("painted" in s)) exit 1
+            t0 = r["start_abs_ms"]
+            printf "before_main=%.2f initialize=%.2f icon=%.2f index_window=%.2f other_windows=%.2f show=%.2f to_paint=%.2f paint_to_screen=%.2f\n",
+                s["main"] - t0, s["initialized"] - s["main"], s["icon_set"] - s["initialized"], s["index_created"] - s["icon_set"],
+                s["windows_created"] - s["index_created"], s["shown"] - s["windows_created"],
+                s["painted"] - s["shown"], t0 + r["startup_ms"] - s["painted"]
+        }' "$2"
+}
+
+# Runs program NAME once; appends its result line to $X11_TMP/NAME.runs.
+measure() {
+    local name=$1 line err=$X11_TMP/run.err extra=()
+    [[ -n ${args[$name]:-} ]] && extra=("${args[$name]}")
+    line=$(QT_QPA_PLATFORM=xcb "$probe" "$px" "$py" FFFBF0 500 -- "${exe[$name]}" "${extra[@]}" 2>"$err") ||
+        x11_fail "$name did not start: $(tail -n3 "$err")"
+    if [[ $name == stages ]]; then
+        line+=" $(stage_fields "$line" "$err")" || x11_fail "startup_stages printed no stages: $(tail -n3 "$err")"
+    fi
+    cat "$err" >>"$X11_TMP/$name.log"
+    printf '%s\n' "$line" >>"$X11_TMP/$name.runs"
+}
+
+for name in "${names[@]}"; do measure "$name"; : >"$X11_TMP/$name.runs"; done
+for ((round = 0; round < runs; round++)); do
+    for ((k = 0; k < ${#names[@]}; k++)); do
+        measure "${names[(round + k) % ${#names[@]}]}"
+    done
+done
+
+# The median of field KEY over the runs of NAME; its smallest and largest.
+values() { tr ' ' '\n' <"$X11_TMP/$1.runs" | sed -n "s/^$2=//p" | sort -g; }
+median() { values "$1" "$2" | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+spread() { values "$1" "$2" | sed -n '1p;$p' | paste -sd ' ' -; }
+
+declare -A result
+for name in "${names[@]}"; do
+    for key in startup_ms cpu_ms created_ms mapped_ms hwm_kib poll_us; do
+        result[$name.$key]=$(median "$name" "$key")
+    done
+    read -r "result[$name.min_ms]" "result[$name.max_ms]" < <(spread "$name" startup_ms)
+done
+stage_keys=(before_main initialize icon index_window other_windows show to_paint paint_to_screen)
+for key in "${stage_keys[@]}"; do result[stages.$key]=$(median stages "$key"); done
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
+startup_ratio=$(ratio "${result[catalogue.startup_ms]}" "${result[empty_qt.startup_ms]}")
+bare_ratio=$(ratio "${result[catalogue.startup_ms]}" "${result[bare_x11.startup_ms]}")
+label_ratio=$(ratio "${result[catalogue.startup_ms]}" "${result[qt_label.startup_ms]}")
+memory_extra=$(awk -v a="${result[catalogue.hwm_kib]}" -v b="${result[empty_qt.hwm_kib]}" 'BEGIN { printf "%.1f", (a - b) / 1024 }')
+startup_goal=$(awk -v r="$startup_ratio" 'BEGIN { print (r <= 1.3 ? "met" : "missed") }')
+memory_goal=$(awk -v m="$memory_extra" 'BEGIN { print (m <= 15 ? "met" : "missed") }')
+
+printf '\nStart-up to the first painted window: median of %d runs (min-max); CPU time used by then; peak memory (VmHWM)\n' "$runs"
+printf '%-10s %11s %13s %8s %11s %10s %10s\n' program 'start-up ms' 'min-max ms' 'CPU ms' 'created ms' 'mapped ms' 'VmHWM MiB'
+for name in "${names[@]}"; do
+    printf '%-10s %11.1f %13s %8.1f %11.1f %10.1f %10s\n' "$name" "${result[$name.startup_ms]}" \
+        "$(printf '%.1f-%.1f' "${result[$name.min_ms]}" "${result[$name.max_ms]}")" "${result[$name.cpu_ms]}" \
+        "${result[$name.created_ms]}" "${result[$name.mapped_ms]}" "$(mib "${result[$name.hwm_kib]}")"
+done
+printf '(created: the first window the program made on the X server; mapped: its first window mapped on the screen)\n'
+printf 'start-up catalogue / empty Qt window: %s (goal at most 1.30: %s); catalogue / Qt window with a label: %s; catalogue / bare X11 window: %s\n' \
+    "$startup_ratio" "$startup_goal" "$label_ratio" "$bare_ratio"
+printf 'peak memory catalogue - empty Qt window: %s MiB (goal at most 15 MiB: %s)\n' "$memory_extra" "$memory_goal"
+printf 'pixel read every %s us on average (catalogue runs)\n' "${result[catalogue.poll_us]}"
+
+printf '\nWhere the start-up goes (startup_stages, median of each stage over %d runs, ms)\n' "$runs"
+describe=(
+    'fork to main: exec, dynamic linking, static initialisation'
+    'Application->Initialize: Qt, its X connection, style, embedded fonts'
+    'Application->SetIcon: the embedded icon read'
+    'the index window built'
+    'the other windows built'
+    'Show of the index window until its Show event'
+    'Show event to the first paint of the index panel'
+    'that paint until the pixel is cream on screen'
+)
+for i in "${!stage_keys[@]}"; do
+    printf '  %-70s %8.1f\n' "${describe[i]}" "${result[stages.${stage_keys[i]}]}"
+done
+printf '  %-70s %8.1f\n' 'its start-up, measured whole' "${result[stages.startup_ms]}"
+
+if [[ -n ${BENCH_STARTUP_OUT:-} ]]; then
+    {
+        printf 'runs=%s\n' "$runs"
+        for k in "${!result[@]}"; do printf '%s=%s\n' "$k" "${result[$k]}"; done
+        printf 'startup_ratio=%s\nlabel_ratio=%s\nbare_ratio=%s\nmemory_extra_mib=%s\nstartup_goal=%s\nmemory_goal=%s\n' \
+            "$startup_ratio" "$label_ratio" "$bare_ratio" "$memory_extra" "$startup_goal" "$memory_goal"
+    } >"$BENCH_STARTUP_OUT"
+fi
