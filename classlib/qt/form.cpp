@@ -137,7 +137,7 @@ void FormView::SetFrame(TFormBorderStyle style, TBorderIcons icons) {
     if (icons.Contains(biSystemMenu)) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (icons.Contains(biMinimize)) flags |= Qt::WindowMinimizeButtonHint;
     if (icons.Contains(biMaximize)) flags |= Qt::WindowMaximizeButtonHint;
-    setWindowFlags(flags);
+    if (flags != windowFlags()) setWindowFlags(flags);
     const auto policy = fixedSize_ ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
     scroller_->setHorizontalScrollBarPolicy(policy);
     scroller_->setVerticalScrollBarPolicy(policy);
