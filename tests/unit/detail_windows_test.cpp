@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <algorithm>
 #include <sstream>
 
@@ -392,4 +394,58 @@ TEST(DetailWindows, NoTextIsHidden) {
         }
     }
     if (!hidden.str().empty()) ADD_FAILURE() << "hidden text:\n" << hidden.str();
+}
+
+// The title of one window stands on a band of the desktop colour exactly as
+// large as its text; two windows have the larger title; the one sizable
+// window scrolls once it is made smaller than its contents.
+TEST(DetailWindows, TitleBandLargerTitlesAndTheSizableWindow) {
+    using testing_support::Painted;
+    TForm* form = Window("bredowski");
+    ASSERT_NE(form, nullptr);
+    testing_support::ShowAndWait(*form);
+    auto* title = dynamic_cast<TLabel*>(form->FindComponent("Label1"));
+    const QImage shown = testing_support::GrabClient(*form);
+    const QRect band(title->Left(), title->Top(), title->Width(), title->Height());
+    EXPECT_EQ(band.size(), QSize(classlib_qt::LayOutLabel(QString::fromStdString(title->Caption()),
+                                                          classlib_qt::ToQFont(title->Font()), false, 0).width,
+                                 title->Height()));
+    EXPECT_EQ(shown.pixelColor(band.topLeft()), Painted(clBackground));
+    EXPECT_EQ(shown.pixelColor(band.bottomRight()), Painted(clBackground));
+    EXPECT_EQ(Painted(clBackground), QColor(0, 128, 128));
+    EXPECT_EQ(shown.pixelColor(band.topLeft() - QPoint(1, 1)), Painted(clWhite));
+    EXPECT_EQ(shown.pixelColor(band.bottomRight() + QPoint(1, 1)), Painted(clWhite));
+    const QRect ink = testing_support::InkBounds(shown, band, Painted(clBackground));
+    EXPECT_TRUE(band.contains(ink) && ink.width() > band.width() / 2);
+    form->Window()->hide();
+
+    // The larger titles: taller lines and taller letters than the others'.
+    auto titleOf = [](std::string_view key) {
+        return dynamic_cast<TLabel*>(Window(key)->FindComponent("Label1"));
+    };
+    for (const char* key : {"ornatowicz", "pelnar"}) {
+        TLabel* large = titleOf(key);
+        EXPECT_EQ(large->Font().Height, -19) << key;
+        EXPECT_GT(large->Height(), titleOf("molterna")->Height()) << key;
+        TForm* window = Window(key);
+        testing_support::ShowAndWait(*window);
+        const QImage image = testing_support::GrabClient(*window);
+        const QRect box(large->Left(), large->Top(), large->Width(), large->Height());
+        EXPECT_GE(testing_support::InkBounds(image, box, Painted(clWhite)).height(), 14) << key;
+        window->Window()->hide();
+    }
+
+    TForm* sizable = Window("pomurkiewicz");
+    testing_support::ShowAndWait(*sizable);
+    QScrollArea* scroller = sizable->Window()->Scroller();
+    EXPECT_FALSE(scroller->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
+    const QSize designed = sizable->Window()->size();
+    sizable->Window()->resize(300, 200);
+    testing_support::ProcessEvents();
+    EXPECT_TRUE(scroller->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(scroller->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(scroller->verticalScrollBar()->maximum(), 182 + 153 - scroller->viewport()->height());
+    sizable->Window()->resize(designed);
+    sizable->Window()->hide();
 }
