@@ -167,7 +167,10 @@ void FormView::SetMenu(TMainMenu* menu) {
         for (std::size_t i = 0; i < shown.size(); ++i) {
             TMenuItem* item = menu->Items()[i];
             QAction* action = menuBar_->addAction(QString::fromStdString(shown[i]));
-            QObject::connect(action, &QAction::triggered, menuBar_, [item] { item->Click(); });
+            // Run once the menu bar has let go of the item, so that it is not
+            // left highlighted behind a window the handler shows modally.
+            QObject::connect(action, &QAction::triggered, menuBar_, [item] { item->Click(); },
+                             Qt::QueuedConnection);
         }
         static_cast<QVBoxLayout*>(layout())->setMenuBar(menuBar_);
     }
