@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
+#include "tools/portraits/jpeg.h"
 
 #include "app/registry.h"
 #include "app/startup.h"
@@ -80,29 +80,7 @@ std::vector<std::uint8_t> EncodeStandIn(int width, int height) {
                 const int v = std::clamp(static_cast<int>(shade) + grain, 0, 255);
                 rgb[(static_cast<std::size_t>(y) * width + x) * 3 + c] = static_cast<std::uint8_t>(v);
             }
-    jpeg_compress_struct info;
-    jpeg_error_mgr err;
-    info.err = jpeg_std_error(&err);
-    jpeg_create_compress(&info);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &out, &size);
-    info.image_width = static_cast<JDIMENSION>(width);
-    info.image_height = static_cast<JDIMENSION>(height);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 85, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW row = rgb.data() + static_cast<std::size_t>(info.next_scanline) * width * 3;
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    std::vector<std::uint8_t> bytes(out, out + size);
-    jpeg_destroy_compress(&info);
-    std::free(out);
-    return bytes;
+    return portraits::encodeJpeg(rgb, width, height, 85);
 }
 
 template <class Element>

@@ -7,48 +7,26 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include <jpeglib.h>
-
 #include "forms/builder.h"
+#include "tools/portraits/jpeg.h"
 
 namespace testing_support {
 
 std::vector<std::uint8_t> EncodeJpeg(int width, int height, const std::function<Rgb(int, int)>& pixel,
                                      int quality, bool greyscale) {
-    jpeg_compress_struct info;
-    jpeg_error_mgr err;
-    info.err = jpeg_std_error(&err);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    const int components = greyscale ? 1 : 3;
-    info.image_width = static_cast<JDIMENSION>(width);
-    info.image_height = static_cast<JDIMENSION>(height);
-    info.input_components = components;
-    info.in_color_space = greyscale ? JCS_GRAYSCALE : JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, quality, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * static_cast<std::size_t>(components));
-    for (int y = 0; y < height; ++y) {
+    const std::size_t components = greyscale ? 1 : 3;
+    std::vector<unsigned char> samples;
+    samples.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * components);
+    for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            Rgb c = pixel(x, y);
-            std::uint8_t* p = row.data() + static_cast<std::size_t>(x) * static_cast<std::size_t>(components);
-            p[0] = c.r;
+            const Rgb c = pixel(x, y);
+            samples.push_back(c.r);
             if (!greyscale) {
-                p[1] = c.g;
-                p[2] = c.b;
+                samples.push_back(c.g);
+                samples.push_back(c.b);
             }
         }
-        JSAMPROW r = row.data();
-        jpeg_write_scanlines(&info, &r, 1);
-    }
-    jpeg_finish_compress(&info);
-    std::vector<std::uint8_t> out(buffer, buffer + size);
-    std::free(buffer);
-    jpeg_destroy_compress(&info);
-    return out;
+    return portraits::encodeJpeg(samples, width, height, quality, static_cast<int>(components));
 }
 
 QImage GrabClient(const TForm& form) {

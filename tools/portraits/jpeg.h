@@ -5,7 +5,9 @@
 
 namespace portraits {
 
-// A baseline, sequential, Huffman-coded JFIF file of 8-bit RGB rows (stored as YCbCr).
-std::vector<unsigned char> encodeJpeg(const std::vector<unsigned char>& rgb, int width, int height, int quality);
+// A baseline, sequential, Huffman-coded JFIF file of 8-bit rows: RGB samples
+// (stored as YCbCr) with 3 components, grey ones with 1.
+std::vector<unsigned char> encodeJpeg(const std::vector<unsigned char>& samples, int width, int height, int quality,
+                                      int components = 3);
 
 }  // namespace portraits
