@@ -158,7 +158,8 @@ void bredowski(const Picture& p, Canvas& c, Plate& plate) {
 
 void ornatowicz(const Picture& p, Canvas& c, Plate& plate) {
   Sitter s = place(p, {0.5, 0.4, 0.2, 0.76, 2.5, 1.52});
-  s.hair = Hair::Swept;
+  s.female = true;
+  s.hair = Hair::Waved;
   s.hairTone = 0.22;
   s.volume = 1.2;
   s.garment = Garment::Jersey;
@@ -472,8 +473,7 @@ void grabert(const Picture& p, Canvas& c, Plate& plate) {
 
 void molterna(const Picture& p, Canvas& c, Plate& plate) {
   Sitter s = place(p, {0.5, 0.37, 0.17, 0.8, 2.2, 1.55});
-  s.female = true;
-  s.hair = Hair::Bob;
+  s.hair = Hair::Swept;
   s.hairTone = 0.3;
   s.volume = 0.3;
   s.garment = Garment::Jersey;
