@@ -131,8 +131,6 @@ void FormView::ApplySize() {
 
 void FormView::SetFrame(TFormBorderStyle style, TBorderIcons icons) {
     fixedSize_ = style == bsSingle;
-    style_ = style;
-    icons_ = icons;
     Qt::WindowFlags flags = (ownedByMainWindow_ ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (icons.Contains(biSystemMenu)) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (icons.Contains(biMinimize)) flags |= Qt::WindowMinimizeButtonHint;
@@ -151,7 +149,7 @@ void FormView::SetMainWindow(FormView* main) {
     const bool wasVisible = isVisible();
     ownedByMainWindow_ = main != nullptr;
     setParent(main);
-    SetFrame(style_, icons_);
+    SetFrame(Form()->BorderStyle(), Form()->BorderIcons());
     if (wasVisible) show();
 }
 

@@ -141,8 +141,6 @@ private:
     QMargins framesUsed_;
     bool fixedSize_ = false;
     bool ownedByMainWindow_ = false;
-    TFormBorderStyle style_ = bsSizeable;
-    TBorderIcons icons_ = AllBorderIcons;
     QEventLoop* modalLoop_ = nullptr;
 };
 

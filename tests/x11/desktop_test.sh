@@ -18,6 +18,15 @@ expect_prop() {  # WID PROPERTY PATTERN WHAT
     got=$(xprop -id "$1" "$2" 2>/dev/null)
     [[ $got =~ $3 ]] || problems+=("$4: $2 is \"$got\"")
 }
+# How many pixels of a WxH area at X,Y of WID's client area differ from
+# the colour #RRGGBB: a photograph shows there if many do.
+pixels_unlike() {  # WID X Y W H RRGGBB
+    local x y
+    read -r x y _ _ < <(x11_client_geometry "$1")
+    import -window root -crop "$4x$5+$((x + $2))+$((y + $3))" -depth 8 txt:- 2>/dev/null |
+        grep -vc -i -e "#$6" -e '^#'
+}
+
 expect_prop "$index" WM_CLASS '"wenderal", "Wenderal"' "index"
 expect_prop "$index" _NET_WM_ICON 'Icon \(32 x 32\)' "index"
 expect_prop "$index" _NET_WM_ICON_NAME '"Wenderal"' "index"
@@ -36,9 +45,7 @@ allowed=$(xprop -id "$author" _NET_WM_ALLOWED_ACTIONS)
     problems+=("the author window may be resized or maximised: $allowed")
 
 # The photograph: its box shows something other than the window's cream.
-read -r ax ay _ _ < <(x11_client_geometry "$author")
-probe=$(import -window root -crop 60x60+$((ax + 160))+$((ay + 80)) -depth 8 txt:- 2>/dev/null |
-    grep -vc -i -e '#FFFBF0' -e '^#')
+probe=$(pixels_unlike "$author" 160 80 60 60 FFFBF0)
 ((probe > 100)) || problems+=("the author's photograph does not show (only $probe of 3600 pixels differ from cream)")
 xdotool key --delay 60 alt+F4
 x11_wait_gone "$author" 5 || x11_fail "Alt+F4 did not close the author window"
@@ -50,9 +57,7 @@ x11_activate "$index" && x11_click $((cx - 2 + 136 + 10)) $((panel_top + 56 - 7 
 detail=$(x11_wait_window 'Halina Wirgalska' 10) || x11_fail "a click on the first entry did not open \"Halina Wirgalska\""
 x11_wait_managed "$detail" || x11_fail "the window manager did not settle the detail window"
 expect_prop "$detail" WM_TRANSIENT_FOR "window id # $(printf '0x%x' "$index")" "detail window"
-read -r dx dy _ _ < <(x11_client_geometry "$detail")
-probe=$(import -window root -crop 100x60+$((dx + 160))+$((dy + 180)) -depth 8 txt:- 2>/dev/null |
-    grep -vc -i -e '#FFFFFF' -e '^#')
+probe=$(pixels_unlike "$detail" 160 180 100 60 FFFFFF)
 ((probe > 1000)) || problems+=("the photograph of \"Halina Wirgalska\" does not show (only $probe of 6000 pixels differ from white)")
 xdotool key --delay 60 alt+F4
 x11_wait_gone "$detail" 5 || x11_fail "Alt+F4 did not close the detail window"
