@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "classlib/forms.h"
+#include "classlib/qt/platform.h"
 
 class QEventLoop;
 class QMenuBar;
@@ -143,19 +144,6 @@ private:
     bool ownedByMainWindow_ = false;
     QEventLoop* modalLoop_ = nullptr;
 };
-
-// Window-system facts that differ between X11 and other platforms (x11.cpp).
-namespace platform {
-// True when a graphical display can be opened; otherwise why not.
-bool DisplayAvailable(std::string& reason);
-// The frame the window manager draws around a shown window (none before).
-QMargins FrameMargins(const QWidget* window);
-// Puts a shown window in front and makes it the active one.
-void BringToFront(QWidget* window);
-// Keeps the platform's notes on what it cannot do (such as raising a window
-// offscreen) out of the program's output.
-void QuietPlatformNotes();
-}
 
 // What assistive technology is told about the elements (accessibility.cpp).
 namespace accessibility {

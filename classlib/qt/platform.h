@@ -1,0 +1,23 @@
+// Window-system facts that differ between X11 and other platforms; all of
+// them are answered in x11.cpp, the one home of X11 workarounds.
+#pragma once
+#include <QMargins>
+#include <string>
+
+class QWidget;
+
+namespace classlib_qt {
+
+namespace platform {
+// True when a graphical display can be opened; otherwise why not.
+bool DisplayAvailable(std::string& reason);
+// The frame the window manager draws around a shown window (none before).
+QMargins FrameMargins(const QWidget* window);
+// Puts a shown window in front and makes it the active one.
+void BringToFront(QWidget* window);
+// Keeps the platform's notes on what it cannot do (such as raising a window
+// offscreen) out of the program's output.
+void QuietPlatformNotes();
+}
+
+}  // namespace classlib_qt
