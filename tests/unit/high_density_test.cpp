@@ -1,20 +1,13 @@
-// Screens of high pixel density: the windows keep their layout in
-// device-independent pixels whatever the device-pixel ratio, and text is
-// drawn with the screen's full resolution rather than enlarged.
-//
-// The ratio is fixed when the application starts, so the comparison takes
-// two runs (see tests/CMakeLists.txt): each writes the layout of every window
-// to the file WENDERAL_LAYOUT_DUMP names, and the run at ratio 2 compares
-// its layout with the file WENDERAL_LAYOUT_REFERENCE names.
+// Screens of high pixel density: text is drawn with the screen's full
+// resolution rather than enlarged, and flat shapes cover whole pixels. The
+// ratio is fixed when the application starts, so these run only in the ctest
+// entry at ratio 2 (layout.ratio_2, with QT_SCALE_FACTOR=2), which also holds
+// the layout of every window against its baseline (layout_test.cpp).
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
-#include <QMenuBar>
 #include <QScreen>
-#include <QScrollArea>
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "app/registry.h"
@@ -29,114 +22,9 @@ std::string Rect(const QRect& r) {
     return out.str();
 }
 
-std::string Size(const QSize& s) { return std::to_string(s.width()) + "x" + std::to_string(s.height()); }
-
-void DumpElements(std::ostream& out, const TWinControl& parent, int depth) {
-    for (const TControl* c : parent.Controls()) {
-        const std::string indent(static_cast<std::size_t>(depth) * 2, ' ');
-        const QWidget* view = testing_support::WidgetOf(c);
-        if (const auto* label = dynamic_cast<const TLabel*>(c)) {
-            out << indent << c->Name() << " label " << Rect(view->geometry()) << "\n";
-            for (const std::string& line : label->Lines()) out << indent << "  | " << line << "\n";
-        } else if (const auto* panel = dynamic_cast<const TPanel*>(c)) {
-            out << indent << c->Name() << " panel " << Rect(view->geometry()) << "\n";
-            DumpElements(out, *panel, depth + 1);
-        } else if (dynamic_cast<const TImage*>(c)) {
-            auto* image = static_cast<classlib_qt::ImageView*>(c->View());
-            out << indent << c->Name() << " image " << Rect(view->geometry()) << " picture "
-                << Size(image->Picture().size()) << "\n";
-        }
-    }
-}
-
-// A window keeps the size it was given either as its outer size or as its
-// client area's; the other one depends on the frame the window manager draws,
-// whose thickness is the platform's, not the window's.
-std::string SizeKept(const TForm& form) {
-    const QSize given(form.Width(), form.Height());
-    const QSize outer = form.Window()->frameGeometry().size(), client(form.ClientWidth(), form.ClientHeight());
-    if (outer == given) return Size(given) + " as outer size";
-    if (client == given) return Size(given) + " as client area";
-    return Size(given) + " lost: outer " + Size(outer) + ", client " + Size(client);
-}
-
-// Every window as it stands when shown: its place, size and scroll range,
-// its menu bar, then each element's box and a label's lines.
-std::string LayoutOfEveryWindow() {
-    if (!wendorix) CreateWindows();
-    std::ostringstream out;
-    for (TComponent* component : Application->Components()) {
-        auto* form = dynamic_cast<TForm*>(component);
-        if (!form) continue;
-        testing_support::ShowAndWait(*form);
-        classlib_qt::FormView* window = form->Window();
-        const QPoint at = window->frameGeometry().topLeft();
-        out << "window " << form->Name() << " \"" << form->Caption() << "\" at " << at.x() << "," << at.y()
-            << " size " << SizeKept(*form) << " extent " << Size(window->Client()->Extent());
-        if (window->MenuBar()) out << " menu bar " << window->MenuBar()->height() << " high";
-        out << "\n";
-        DumpElements(out, *form, 1);
-        window->hide();  // hiding is no close: the program goes on
-    }
-    testing_support::ProcessEvents();
-    return out.str();
-}
-
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-// The lines only one side has, in order, by their longest common run.
-std::string Diff(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-    const std::size_t n = a.size(), m = b.size();
-    std::vector<std::vector<int>> common(n + 1, std::vector<int>(m + 1, 0));
-    for (std::size_t i = n; i-- > 0;)
-        for (std::size_t j = m; j-- > 0;)
-            common[i][j] = a[i] == b[j] ? common[i + 1][j + 1] + 1 : std::max(common[i + 1][j], common[i][j + 1]);
-    std::ostringstream out;
-    std::size_t i = 0, j = 0;
-    while (i < n || j < m) {
-        if (i < n && j < m && a[i] == b[j]) {
-            ++i, ++j;
-        } else if (i < n && (j == m || common[i + 1][j] >= common[i][j + 1])) {
-            out << "-" << i + 1 << ": " << a[i] << "\n";
-            ++i;
-        } else {
-            out << "+" << j + 1 << ": " << b[j] << "\n";
-            ++j;
-        }
-    }
-    return out.str();
-}
-
 qreal Ratio() { return QGuiApplication::primaryScreen()->devicePixelRatio(); }
 
 }  // namespace
-
-TEST(HighDensity, LayoutIsTheSameAtEveryRatio) {
-    const char* dumpFile = std::getenv("WENDERAL_LAYOUT_DUMP");
-    const char* referenceFile = std::getenv("WENDERAL_LAYOUT_REFERENCE");
-    if (!dumpFile && !referenceFile) GTEST_SKIP() << "neither WENDERAL_LAYOUT_DUMP nor WENDERAL_LAYOUT_REFERENCE is set";
-
-    const std::string layout = LayoutOfEveryWindow();
-    if (dumpFile) {
-        std::ofstream(dumpFile) << layout;
-        std::printf("layout at ratio %g written to %s\n", Ratio(), dumpFile);
-    }
-    if (referenceFile) {
-        std::ifstream in(referenceFile);
-        ASSERT_TRUE(in) << "no layout to compare with in " << referenceFile;
-        std::stringstream reference;
-        reference << in.rdbuf();
-        const std::string diff = Diff(SplitLines(reference.str()), SplitLines(layout));
-        EXPECT_TRUE(diff.empty()) << "the layout at ratio " << Ratio() << " differs from " << referenceFile
-                                  << " (- there, + here):\n"
-                                  << diff;
-    }
-}
 
 // A label grabbed on the screen has the screen's ratio and resolution. Its
 // ink lies where it lies at ratio 1, but it is drawn anew, not enlarged from
