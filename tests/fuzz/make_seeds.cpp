@@ -28,6 +28,7 @@ struct Coding {
     bool fullChroma = false;  // no chroma subsampling
     unsigned restartRows = 0;
     int quality = 90;
+    std::vector<jpeg_scan_info> scans;  // a progression of its own, when given
 };
 
 // A picture whose sample c of pixel (x, y) is sample(x, y, c).
@@ -46,6 +47,10 @@ Bytes encode(int width, int height, const Coding& coding, const std::function<in
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, coding.quality, TRUE);
     if (coding.progressive) jpeg_simple_progression(&info);
+    if (!coding.scans.empty()) {
+        info.scan_info = coding.scans.data();
+        info.num_scans = static_cast<int>(coding.scans.size());
+    }
     info.arith_code = coding.arithmetic ? TRUE : FALSE;
     info.optimize_coding = coding.optimize ? TRUE : FALSE;
     info.restart_in_rows = static_cast<int>(coding.restartRows);
@@ -91,6 +96,27 @@ Bytes withSize(Bytes data, unsigned width, unsigned height) {
     return data;
 }
 
+// A progression of one component in `count` scans (up to 65), each a valid
+// step: the DC coefficients, in two passes when 65 scans are wanted, then
+// one scan for each AC coefficient, the last ones left out below 64 scans.
+std::vector<jpeg_scan_info> scansOfOne(int count) {
+    std::vector<jpeg_scan_info> scans;
+    auto scan = [&scans](int ss, int se, int ah, int al) {
+        jpeg_scan_info s{};
+        s.comps_in_scan = 1;
+        s.Ss = ss, s.Se = se, s.Ah = ah, s.Al = al;
+        scans.push_back(s);
+    };
+    if (count > 64) {
+        scan(0, 0, 0, 1);
+        scan(0, 0, 1, 0);
+    } else {
+        scan(0, 0, 0, 0);
+    }
+    for (int k = 1; static_cast<int>(scans.size()) < count; ++k) scan(k, k, 0, 0);
+    return scans;
+}
+
 Bytes prefix(const Bytes& data, std::size_t size) { return Bytes(data.begin(), data.begin() + static_cast<long>(size)); }
 
 }  // namespace
@@ -120,6 +146,11 @@ int main(int argc, char** argv) {
     write("good-progressive-grey.jpg", encode(9, 31, Coding{.space = JCS_GRAYSCALE, .components = 1, .progressive = true}, noise));
     write("good-arithmetic.jpg", encode(24, 24, Coding{.arithmetic = true}, noise));
     write("good-restarts.jpg", encode(32, 40, Coding{.optimize = true, .restartRows = 1}, noise));
+    // The decoder's limit on scans, just reached and just passed by clean
+    // progressive pictures.
+    auto scanned = [](int count) { return Coding{.space = JCS_GRAYSCALE, .components = 1, .scans = scansOfOne(count)}; };
+    write("good-64-scans.jpg", encode(24, 16, scanned(64), noise));
+    write("bad-65-scans.jpg", encode(24, 16, scanned(65), noise));
     write("good-widest.jpg", encode(MaxSide, 1, plain, flat));
     write("good-tallest.jpg", encode(1, MaxSide, grey, flat));
 
