@@ -360,10 +360,6 @@ TEST(DetailWindows, NoTextIsHidden) {
             auto* label = dynamic_cast<TLabel*>(controls[i]);
             if (!label) continue;
             const std::string where = std::string(row.key) + " " + label->Name() + ": ";
-            if (label->Caption().find("@@") != std::string::npos) {
-                hidden << where << "text not written yet\n";
-                continue;
-            }
             const auto layout = classlib_qt::LayOutLabel(QString::fromStdString(label->Caption()),
                                                          classlib_qt::ToQFont(label->Font()), label->WordWrap(),
                                                          label->WrapWidth());

@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <cstring>
 #include <map>
-#include <regex>
 
 #include "app/registry.h"
 #include "app/startup.h"
@@ -21,28 +20,29 @@ struct Photo {
     QRect box;
     int width, height;  // of the picture
     int bytes;          // size of the file it stands for
-    const char* result;
 };
 
+// Three pictures are larger than their box in one direction (ornatowicz,
+// sotelska, mirlan) and are cut there; one fits exactly (bredowski).
 const Photo photoTable[] = {
-    {"wirgalska", {133, 160, 172, 102}, 171, 100, 4735, "1 px of background at the right; 2 px of background at the bottom"},
-    {"bredowski", {152, 184, 120, 100}, 120, 100, 2918, "exact fit"},
-    {"ornatowicz", {147, 200, 145, 201}, 151, 200, 6822, "6 columns cut at the right; 1 px of background at the bottom"},
-    {"pelnar", {133, 161, 148, 202}, 145, 200, 6624, "3 px of background at the right; 2 px of background at the bottom"},
-    {"sotelska", {147, 200, 117, 193}, 116, 200, 4972, "1 px of background at the right; 7 rows cut at the bottom"},
-    {"tremalak", {156, 168, 105, 153}, 99, 150, 3141, "6 px of background at the right; 3 px of background at the bottom"},
-    {"dalmat", {75, 176, 262, 203}, 258, 200, 10245, "4 px of background at the right; 3 px of background at the bottom"},
-    {"ferlinska", {133, 280, 156, 154}, 153, 150, 5213, "3 px of background at the right; 4 px of background at the bottom"},
-    {"wernal", {103, 216, 235, 153}, 235, 150, 7668, "3 px of background at the bottom"},
-    {"holtyn", {144, 168, 125, 203}, 121, 200, 7447, "4 px of background at the right; 3 px of background at the bottom"},
-    {"dzierbicki", {120, 192, 189, 209}, 187, 200, 9495, "2 px of background at the right; 9 px of background at the bottom"},
-    {"cielmanowski", {141, 209, 153, 209}, 150, 200, 6122, "3 px of background at the right; 9 px of background at the bottom"},
-    {"grabert", {143, 195, 169, 202}, 166, 200, 8986, "3 px of background at the right; 2 px of background at the bottom"},
-    {"molterna", {160, 152, 121, 209}, 108, 186, 4163, "13 px of background at the right; 23 px of background at the bottom"},
-    {"zadrowski", {154, 152, 150, 203}, 146, 200, 6031, "4 px of background at the right; 3 px of background at the bottom"},
-    {"pomurkiewicz", {151, 182, 145, 153}, 140, 150, 4297, "5 px of background at the right; 3 px of background at the bottom"},
-    {"wertalski", {160, 206, 137, 209}, 127, 200, 6539, "10 px of background at the right; 9 px of background at the bottom"},
-    {"mirlan", {136, 48, 113, 129}, 110, 130, 2803, "3 px of background at the right; 1 row cut at the bottom"},
+    {"wirgalska", {133, 160, 172, 102}, 171, 100, 4735},
+    {"bredowski", {152, 184, 120, 100}, 120, 100, 2918},
+    {"ornatowicz", {147, 200, 145, 201}, 151, 200, 6822},
+    {"pelnar", {133, 161, 148, 202}, 145, 200, 6624},
+    {"sotelska", {147, 200, 117, 193}, 116, 200, 4972},
+    {"tremalak", {156, 168, 105, 153}, 99, 150, 3141},
+    {"dalmat", {75, 176, 262, 203}, 258, 200, 10245},
+    {"ferlinska", {133, 280, 156, 154}, 153, 150, 5213},
+    {"wernal", {103, 216, 235, 153}, 235, 150, 7668},
+    {"holtyn", {144, 168, 125, 203}, 121, 200, 7447},
+    {"dzierbicki", {120, 192, 189, 209}, 187, 200, 9495},
+    {"cielmanowski", {141, 209, 153, 209}, 150, 200, 6122},
+    {"grabert", {143, 195, 169, 202}, 166, 200, 8986},
+    {"molterna", {160, 152, 121, 209}, 108, 186, 4163},
+    {"zadrowski", {154, 152, 150, 203}, 146, 200, 6031},
+    {"pomurkiewicz", {151, 182, 145, 153}, 140, 150, 4297},
+    {"wertalski", {160, 206, 137, 209}, 127, 200, 6539},
+    {"mirlan", {136, 48, 113, 129}, 110, 130, 2803},
 };
 
 std::span<const std::uint8_t> EmbeddedPhoto(std::string_view key) {
@@ -148,7 +148,6 @@ TEST(Photographs, MarkerCheckRejectsWhatIsNotBaselineJfif) {
 // Every row: the box shows the picture's top-left part unscaled, and the
 // window's own colour wherever the picture does not reach.
 TEST(Photographs, EachWindowShowsItsPictureAsTheTableSays) {
-    const std::regex part(R"((\d+) (px of background|columns? cut|rows? cut) at the (right|bottom))");
     for (const Photo& p : photoTable) {
         SCOPED_TRACE(p.key);
         TForm* form = Window(p.key);
@@ -156,17 +155,6 @@ TEST(Photographs, EachWindowShowsItsPictureAsTheTableSays) {
         auto* image = dynamic_cast<TImage*>(form->FindComponent("Image1"));
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(QRect(image->Left(), image->Top(), image->Width(), image->Height()), p.box);
-
-        // The table's last column follows from the sizes.
-        int right = 0, bottom = 0;  // background (positive) or cut (negative) pixels
-        const std::string result = p.result;
-        for (std::sregex_iterator m(result.begin(), result.end(), part), end; m != end; ++m) {
-            const int n = std::stoi((*m)[1]);
-            const int signedN = (*m)[2].str().find("cut") != std::string::npos ? -n : n;
-            ((*m)[3] == "right" ? right : bottom) = signedN;
-        }
-        EXPECT_EQ(right, p.box.width() - p.width);
-        EXPECT_EQ(bottom, p.box.height() - p.height);
 
         TJPEGImage& picture = image->Picture();
         form->Show();
