@@ -34,9 +34,9 @@ static void registerFont(std::span<const std::uint8_t> bytes) {
 
 void TApplication::Initialize() {
     if (ready_) return;
-    std::string reason;
-    if (!classlib_qt::platform::DisplayAvailable(reason)) {
-        std::fprintf(stderr, "wenderal: a graphical display is needed to run (%s)\n", reason.c_str());
+    std::string message;
+    if (!classlib_qt::platform::DisplayAvailable(message)) {
+        std::fprintf(stderr, "wenderal: %s\n", message.c_str());
         failed_ = true;
         return;
     }

@@ -9,8 +9,9 @@ class QWidget;
 namespace classlib_qt {
 
 namespace platform {
-// True when a graphical display can be opened; otherwise why not.
-bool DisplayAvailable(std::string& reason);
+// Called before Qt starts: true when the platform that Qt will be given can
+// start, as X11 unless another one is named; otherwise a one-line message.
+bool DisplayAvailable(std::string& message);
 // The frame the window manager draws around a shown window (none before).
 QMargins FrameMargins(const QWidget* window);
 // Puts a shown window in front and makes it the active one.

@@ -1,8 +1,17 @@
 // Everything that is particular to X11 and its window managers.
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWindow>
+#include <algorithm>
+#include <cctype>
+#include <clocale>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <langinfo.h>
 #include <string>
+#include <string_view>
+#include <strings.h>
 
 #include <xcb/xcb.h>
 
@@ -10,23 +19,152 @@
 
 namespace classlib_qt::platform {
 
-// Qt aborts when it cannot open its display, so this is decided before it
-// starts: the program runs on X11 (XWayland under a Wayland session), unless
-// another Qt platform was asked for explicitly, as the tests do.
-bool DisplayAvailable(std::string& reason) {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform && *platform && std::string(platform).rfind("xcb", 0) != 0) return true;
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) {
-        reason = "DISPLAY is not set";
+namespace {
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+// One entry of QT_QPA_PLATFORM ("name:option:option"; entries are separated
+// by ';'), split as Qt does, except that an option display=[host]:N[.S]
+// keeps the colon of its display name.
+struct PlatformSpec {
+    std::string name;
+    std::string display;
+    std::string options;  // the others, each preceded by ':'
+};
+
+PlatformSpec ParseSpec(std::string_view entry) {
+    PlatformSpec spec;
+    std::size_t at = entry.find(':');
+    spec.name = Lower(entry.substr(0, at));
+    while (at < entry.size()) {
+        const std::size_t start = at + 1;
+        std::size_t end = entry.find(':', start);
+        if (entry.substr(start, 8) == "display=" && end != std::string_view::npos) {
+            for (end++; end < entry.size() && (std::isdigit(static_cast<unsigned char>(entry[end])) || entry[end] == '.');)
+                end++;
+            spec.display = entry.substr(start + 8, end - start - 8);
+        } else {
+            end = std::min(end, entry.size());
+            if (end > start) spec.options += ":" + std::string(entry.substr(start, end - start));
+        }
+        at = end;
+    }
+    return spec;
+}
+
+// Wayland sessions name their platform for every Qt program; the program
+// runs through XWayland there, since its windows stand at their own places.
+bool RunsOnX11(const std::string& name) {
+    return name.empty() || name == "xcb" || name == "wayland" || name.starts_with("wayland-");
+}
+
+// Opens the display as Qt's xcb plugin will, and checks its colour depth:
+// below 15 bits Qt draws every window black.
+bool X11DisplayUsable(const std::string& display, std::string& message) {
+    int screenNumber = 0;
+    xcb_connection_t* connection = xcb_connect(display.c_str(), &screenNumber);
+    if (xcb_connection_has_error(connection) != 0) {
+        xcb_disconnect(connection);
+        message = "a graphical display is needed to run (cannot open display " + display + ")";
         return false;
     }
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool ok = xcb_connection_has_error(connection) == 0;
+    int depth = 0;
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; screens.rem > 0; xcb_screen_next(&screens), i++)
+        if (i == screenNumber) depth = screens.data->root_depth;
     xcb_disconnect(connection);
-    if (!ok) reason = "cannot open display " + std::string(display);
-    return ok;
+    if (depth < 15) {
+        message = "a 16- or 24-bit display is needed to run (display " + display + " has " + std::to_string(depth) +
+                  " bits of colour)";
+        return false;
+    }
+    return true;
+}
+
+bool IsUtf8(const char* codeset) { return strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "utf8") == 0; }
+
+// Qt 6 always treats local 8-bit text as UTF-8, while its xcb plugin has
+// Xlib convert window titles for WM_NAME from the C library's codeset, which
+// the environment may make ASCII (LANG=C, POSIX, a locale not installed).
+// Only the character type becomes UTF-8, as in a UTF-8 locale.
+void UseUtf8Codeset() {
+    if (IsUtf8(nl_langinfo(CODESET))) return;
+    const char* current = setlocale(LC_CTYPE, nullptr);
+    std::string name = current ? current : "C";
+    name = name.substr(0, name.find_first_of(".@")) + ".UTF-8";
+    if (!setlocale(LC_CTYPE, name.c_str()) && !setlocale(LC_CTYPE, "C.UTF-8")) setlocale(LC_CTYPE, "C.utf8");
+}
+
+bool platformStarting = false;
+
+// Runs once Qt has started its platform and applied the environment's
+// locale, before any window exists.
+void PlatformStarted() {
+    if (!platformStarting) return;
+    platformStarting = false;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) UseUtf8Codeset();
+}
+
+// A platform that Qt cannot start after all ends the program with an abort
+// and a screenful of notes; this makes it one line and exit status 1.
+void CatchPlatformFailure() {
+    platformStarting = true;
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    qAddPreRoutine(PlatformStarted);
+    static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (platformStarting) {
+            if (context.category && std::strcmp(context.category, "qt.qpa.plugin") == 0) return;
+            if (type == QtFatalMsg) {
+                const char* platform = std::getenv("QT_QPA_PLATFORM");
+                // Qt's own message advises reinstalling; what is installed helps more.
+                const QLatin1String available("Available platform plugins are: ");
+                QString reason = message.section(QLatin1Char('\n'), 0, 0).trimmed();
+                if (const qsizetype at = message.indexOf(available); at >= 0)
+                    reason = "installed: " + message.mid(at + available.size()).section(QLatin1Char('\n'), 0, 0);
+                if (reason.endsWith(QLatin1Char('.'))) reason.chop(1);
+                std::fprintf(stderr, "wenderal: the Qt platform \"%s\" named in QT_QPA_PLATFORM cannot be started (%s)\n",
+                             platform ? platform : "", reason.toLocal8Bit().constData());
+                std::_Exit(1);
+            }
+        }
+        if (previous) previous(type, context, message);
+    });
+}
+
+}  // namespace
+
+// Decided before Qt starts, since Qt aborts when it cannot start its
+// platform. The program runs on X11 (XWayland under a Wayland session),
+// unless another Qt platform is named first in QT_QPA_PLATFORM, as the tests
+// do; xcb's option display=NAME is applied here.
+bool DisplayAvailable(std::string& message) {
+    CatchPlatformFailure();
+    const char* variable = std::getenv("QT_QPA_PLATFORM");
+    std::string_view first = variable ? variable : "";
+    first.remove_prefix(std::min(first.find_first_not_of(';'), first.size()));
+    first = first.substr(0, first.find(';'));
+    const PlatformSpec spec = ParseSpec(first);
+    if (!RunsOnX11(spec.name)) return true;
+
+    std::string display = spec.name == "xcb" ? spec.display : std::string();
+    if (!display.empty()) {
+        setenv("DISPLAY", display.c_str(), 1);
+    } else if (const char* named = std::getenv("DISPLAY"); named && *named) {
+        display = named;
+    } else {
+        message = "a graphical display is needed to run (DISPLAY is not set)";
+        return false;
+    }
+    if (!X11DisplayUsable(display, message)) return false;
+    setenv("QT_QPA_PLATFORM", ("xcb" + (spec.name == "xcb" ? spec.options : std::string())).c_str(), 1);
+    return true;
 }
 
 // The frame exists only once the window manager has reparented and
