@@ -28,8 +28,8 @@ using Handlers = std::vector<std::pair<std::string_view, void (Form::*)(TObject*
 template <class Form>
 void Build(Form& form, const FormDef& definition, const Handlers<Form>& handlers = {}) {
     Build(form, definition, [&form, &handlers](std::string_view name) -> TNotifyEvent {
-        for (const auto& [handlerName, method] : handlers)
-            if (handlerName == name) return [&form, method](TObject* sender) { (form.*method)(sender); };
+        for (const auto& [handlerName, handler] : handlers)
+            if (handlerName == name) return [&form, method = handler](TObject* sender) { (form.*method)(sender); };
         return {};
     });
 }
