@@ -3,8 +3,10 @@
 namespace detail {
 
 namespace {
-const TFont titleFont{.Height = -16, .Color = clMaroon, .Style = fsBold};
-const TFont largeTitleFont{.Height = -19, .Color = clMaroon, .Style = fsBold};
+// Made at each call rather than kept at namespace scope: the definitions that
+// call the helpers are themselves namespace-scope objects of other units,
+// initialised in no set order with this one.
+TFont TitleFont(int height) { return {.Height = height, .Color = clMaroon, .Style = fsBold}; }
 }  // namespace
 
 FormDef DetailWindow(FormDef window) {
@@ -20,11 +22,11 @@ FormDef SizableDetailWindow(FormDef window) {
 }
 
 ElementDef Title(std::string_view name, int left, int top, std::string_view text) {
-    return {.name = name, .left = left, .top = top, .caption = text, .font = titleFont};
+    return {.name = name, .left = left, .top = top, .caption = text, .font = TitleFont(-16)};
 }
 
 ElementDef LargeTitle(std::string_view name, int left, int top, std::string_view text) {
-    return {.name = name, .left = left, .top = top, .caption = text, .font = largeTitleFont};
+    return {.name = name, .left = left, .top = top, .caption = text, .font = TitleFont(-19)};
 }
 
 ElementDef OnDesktopColour(ElementDef title) {
