@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QTimer>
+#include <QWidget>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -29,6 +30,8 @@
 
 #include "app/registry.h"
 #include "app/startup.h"
+// For the class library's own text layout (ToQFont, LayOutLabel) only; the
+// windows are reached through TForm and TControl and Qt's widget tree.
 #include "classlib/qt/views.h"
 
 namespace {
@@ -236,25 +239,50 @@ void BM_DecodePhotos(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodePhotos)->Unit(benchmark::kMillisecond);
 
-// Paints WIDGET whole, children included, as an expose of the whole window
-// would; the window is shown first, so that it is laid out as on screen.
-void Repaint(benchmark::State& state, TForm* form, QWidget* widget) {
+// The shown top-level widget of FORM, found by its caption.
+QWidget* TopLevelOf(const TForm* form) {
+    const QString caption = QString::fromStdString(form->Caption());
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->windowTitle() == caption) return widget;
+    return nullptr;
+}
+
+// The widget in WINDOW of the size of PANEL: the one that paints the panel.
+QWidget* PanelWidget(QWidget* window, const TPanel* panel) {
+    const QSize size(panel->Width(), panel->Height());
+    for (QWidget* widget : window->findChildren<QWidget*>())
+        if (widget->size() == size) return widget;
+    return nullptr;
+}
+
+// Paints what FIND returns (from the window shown) whole, children
+// included, as an expose of the whole window would; the window is shown
+// first, so that it is laid out as on screen.
+template <class Find>
+void Repaint(benchmark::State& state, TForm* form, Find find) {
     form->Show();
     Settle();
+    QWidget* window = TopLevelOf(form);
+    QWidget* widget = window ? find(window) : nullptr;
+    if (!widget) {
+        state.SkipWithError("the window or the part to paint was not found among the widgets");
+        if (window) window->hide();
+        Settle();
+        return;
+    }
     QImage image(widget->size(), QImage::Format_RGB32);
     for (auto _ : state) {
         widget->render(&image);
         benchmark::ClobberMemory();
     }
-    form->Window()->hide();
-    Settle();
     state.counters["width"] = widget->width();
     state.counters["height"] = widget->height();
+    window->hide();  // not closed: closing the index window would end the run
+    Settle();
 }
 
 void BM_RepaintIndexPanel(benchmark::State& state) {
-    QWidget* panel = wendorix->Panel1->View();
-    Repaint(state, wendorix, panel);
+    Repaint(state, wendorix, [](QWidget* window) { return PanelWidget(window, wendorix->Panel1); });
     state.counters["labels"] = static_cast<double>(wendorix->Panel1->Controls().size());
 }
 BENCHMARK(BM_RepaintIndexPanel)->Unit(benchmark::kMillisecond);
@@ -265,34 +293,38 @@ void BM_RepaintLargestDetailWindow(benchmark::State& state) {
         GivePicture(ferlinska->Image1, ferlinska->Image1);
         pictured = true;
     }
-    Repaint(state, ferlinska, ferlinska->Window());
+    Repaint(state, ferlinska, [](QWidget* window) { return window; });
     state.SetLabel("ferlinska");
 }
 BENCHMARK(BM_RepaintLargestDetailWindow)->Unit(benchmark::kMillisecond);
 
-// Shows FORM modally and closes it as soon as its picture box has been
-// painted (so the first time includes the decoding); returns whether it was.
+// Shows FORM modally and closes it once its first paint is over: the close
+// is queued when the paint begins, and the window paints whole, picture
+// included, before the queue is reached (so the first time includes the
+// decoding). Returns whether it painted and its picture was decoded.
 bool ShowModalUntilPainted(TForm* form, TImage* image) {
     struct CloseAfterPaint : QObject {
         TForm* form;
+        QString caption;
         bool painted = false;
-        explicit CloseAfterPaint(TForm* f) : form(f) {}
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Paint && !painted) {
+        explicit CloseAfterPaint(TForm* f) : form(f), caption(QString::fromStdString(f->Caption())) {}
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint && !painted && watched->isWidgetType() &&
+                static_cast<QWidget*>(watched)->window()->windowTitle() == caption) {
                 painted = true;
                 QTimer::singleShot(0, [f = form] { f->Close(); });
             }
             return false;
         }
     } watcher(form);
-    image->View()->installEventFilter(&watcher);
+    qApp->installEventFilter(&watcher);
     QTimer fallback;  // never let a missing paint hang the run
     fallback.setSingleShot(true);
     QObject::connect(&fallback, &QTimer::timeout, [form] { form->Close(); });
     fallback.start(5000);
     form->ShowModal();
-    image->View()->removeEventFilter(&watcher);
-    return watcher.painted;
+    qApp->removeEventFilter(&watcher);
+    return watcher.painted && image->Picture().Decoded();
 }
 
 void BM_ShowModalFirst(benchmark::State& state) {
@@ -304,7 +336,7 @@ void BM_ShowModalFirst(benchmark::State& state) {
         const auto start = Clock::now();
         const bool painted = ShowModalUntilPainted(window, window->Image1);
         state.SetIterationTime(Seconds(Clock::now() - start));
-        if (!painted || !window->Image1->Picture().Decoded()) ++unpainted;
+        if (!painted) ++unpainted;
         delete window;
         Settle();
     }

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds the program and its benchmarks in a build tree of their own, runs
-# the Google Benchmark cases and the start-up and memory comparison, and
-# prints one table of the results.
+# the Google Benchmark cases, the start-up and memory comparison and the
+# measurements of the other windows under X, and prints one table of the
+# results.
 #
 # Usage: bench/run.sh [--profile] [BUILD_DIR]
 #   BUILD_DIR  default: build-bench beside bench/
 #   --profile  also profile the start-up with perf (bench/profile_startup.sh)
 # Environment:
-#   RUNS         start-ups of each program (default 15)
+#   RUNS         start-ups of each program, and clicks of each kind (default 15)
 #   REPETITIONS  repetitions of each benchmark case, of which the median is
 #                taken (default 5)
 set -euo pipefail
@@ -20,8 +21,8 @@ runs=${RUNS:-15}
 repetitions=${REPETITIONS:-5}
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target wenderal benchmarks empty_qt_window bare_x11_window \
-    startup_probe startup_stages >/dev/null
+cmake --build "$build" -j "$(nproc)" --target wenderal benchmarks text_floor empty_qt_window bare_x11_window \
+    startup_probe startup_stages click_probe >/dev/null
 out=$build/bench/results
 mkdir -p "$out"
 
@@ -31,6 +32,9 @@ echo "== Google Benchmark cases (median of $repetitions repetitions)"
 echo
 echo "== Start-up and memory ($runs runs of each program)"
 BENCH_STARTUP_OUT=$out/startup.txt bash "$here/startup.sh" "$build" "$runs"
+echo
+echo "== The other windows: a click until painted, and memory once all were shown"
+BENCH_WINDOWS_OUT=$out/windows.txt bash "$here/windows.sh" "$build" "$runs"
 if ((profile)); then
     echo
     echo "== Where the start-up's CPU time goes (perf)"
@@ -59,11 +63,14 @@ awk -v single=$((repetitions == 1)) '
 case_time() { awk -F '\t' -v n="$1" '$1 == n { printf "%.3g %s", $2, $3 }' "$out/benchmarks.tsv"; }
 case_field() { awk -F '\t' -v n="$1" -v k="$2" '$1 == n { for (i = 4; i <= NF; i++) if (index($i, k "=") == 1) { print substr($i, length(k) + 2); exit } }' "$out/benchmarks.tsv"; }
 startup() { sed -n "s/^$1=//p" "$out/startup.txt"; }
+windows() { sed -n "s/^$1=//p" "$out/windows.txt"; }
 count() { awk -v v="$(case_field "$1" "$2")" 'BEGIN { printf "%d", v }'; }
 mib() { awk -v k="$1" 'BEGIN { printf "%.1f MiB", k / 1024 }'; }
 ms() { awk -v v="$1" 'BEGIN { printf "%.1f ms", v }'; }
 spread() { awk -v a="$(startup "$1.min_ms")" -v b="$(startup "$1.max_ms")" -v c="$(startup "$1.cpu_ms")" \
     'BEGIN { printf "runs %.1f-%.1f ms; CPU used by then %.1f ms", a, b, c }'; }
+click_spread() { awk -v a="$(windows "click.$1_min")" -v b="$(windows "click.$1_max")" -v n="$2" \
+    'BEGIN { printf "runs %.1f-%.1f ms; native windows the program made meanwhile: %d", a, b, n }'; }
 
 row() { printf '| %-68s | %10s | %s |\n' "$1" "$2" "${3:-}"; }
 {
@@ -85,13 +92,29 @@ row() { printf '| %-68s | %10s | %s |\n' "$1" "$2" "${3:-}"; }
     row 'show molterna modally until painted and close it, the first time' "$(case_time BM_ShowModalFirst)" 'a new instance each time: its photograph is decoded'
     row 'show molterna modally until painted and close it, again' "$(case_time BM_ShowModalAgain)"
     row 'start-up to the first painted window: the catalogue' "$(ms "$(startup catalogue.startup_ms)")" "$(spread catalogue)"
+    row 'start-up: the text floor' "$(ms "$(startup text_floor.startup_ms)")" "$(spread text_floor)"
     row 'start-up: the empty Qt window' "$(ms "$(startup empty_qt.startup_ms)")" "$(spread empty_qt)"
     row 'start-up: the empty Qt window with one line of text' "$(ms "$(startup qt_label.startup_ms)")" "$(spread qt_label)"
     row 'start-up: the bare X11 window' "$(ms "$(startup bare_x11.startup_ms)")" "$(spread bare_x11)"
-    row 'start-up: catalogue / empty Qt window (goal: at most 1.30)' "$(startup startup_ratio)" \
-        "goal $(startup startup_goal); catalogue / Qt window with text: $(startup label_ratio); / bare X11 window: $(startup bare_ratio)"
+    row 'start-up: catalogue / text floor (goal: at most 1.15)' "$(startup floor_ratio)" \
+        "goal $(startup startup_goal); text floor / empty Qt window: $(startup floor_empty_ratio)"
+    row 'start-up: catalogue / empty Qt window' "$(startup startup_ratio)" \
+        "catalogue / Qt window with text: $(startup label_ratio); / bare X11 window: $(startup bare_ratio)"
+    row 'QWidgets once the index window is painted (goal: at most 16)' "$(startup stages.widgets)" \
+        "goal $(startup widgets_goal); the index window's: $(startup stages.index_widgets); top-level: $(startup stages.top_levels); with a native window: $(startup stages.native)"
     row 'peak memory (VmHWM): the catalogue' "$(mib "$(startup catalogue.hwm_kib)")"
+    row 'peak memory: the text floor' "$(mib "$(startup text_floor.hwm_kib)")"
     row 'peak memory: the empty Qt window' "$(mib "$(startup empty_qt.hwm_kib)")" \
         "with one line of text: $(mib "$(startup qt_label.hwm_kib)"); bare X11 window: $(mib "$(startup bare_x11.hwm_kib)")"
-    row 'peak memory: catalogue - empty Qt window (goal: at most 15 MiB)' "$(startup memory_extra_mib) MiB" "goal $(startup memory_goal)"
+    row 'peak memory: catalogue - empty Qt window (goal: at most 8.9 MiB)' "$(startup memory_extra_mib) MiB" "goal $(startup memory_goal)"
+    row "click on an entry until its window is painted, the first time" "$(ms "$(windows click.click1_ms)")" \
+        "$(windows click_entry); $(click_spread click1 "$(windows click.created1)")"
+    row "click on an entry until its window is painted, again" "$(ms "$(windows click.click2_ms)")" \
+        "$(click_spread click2 "$(windows click.created2)")"
+    row "memory (VmRSS) at start-up, before any other window is shown" "$(mib "$(windows tour.before_rss_kib)")" \
+        "startup_stages --tour, median of $(windows tour_runs) runs"
+    row "memory (VmRSS) once all $(windows tour.windows) other windows were shown and closed" "$(mib "$(windows tour.after_rss_kib)")" \
+        "anonymous $(mib "$(windows tour.after_anon_kib)"), files $(mib "$(windows tour.after_file_kib)"), shared memory $(mib "$(windows tour.after_shmem_kib)"); heap in use $(mib "$(windows tour.heap_used_kib)"); $(windows tour.widgets) QWidgets, $(windows tour.native) native windows"
+    row "memory (VmRSS) once all were shown and closed again" "$(mib "$(windows tour.again_rss_kib)")" \
+        "showing all took $(windows tour.first_ms) ms, again $(windows tour.again_ms) ms"
 } | tee "$out/table.txt"

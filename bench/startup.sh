@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Start-up time and peak memory of the program, side by side with an empty Qt
-# Widgets window and a bare X11 window of the same size at the same place,
-# and where the program's start-up spends its time. qt_label is the empty Qt
-# window with one line of text: what starting Qt's fonts adds to it.
+# Start-up time and peak memory of the program, side by side with the text
+# floor (a Qt Widgets program that shows the same window with the index's
+# texts drawn in one paint, and nothing else), an empty Qt Widgets window and
+# a bare X11 window of the same size at the same place, and where the
+# program's start-up spends its time. qt_label is the empty Qt window with one
+# line of text: what starting Qt's fonts adds to it.
 #
 # Usage: bench/startup.sh BUILD_DIR [RUNS]
-#   BUILD_DIR  a build tree holding wenderal and bench/{empty_qt_window,
-#              bare_x11_window,startup_stages,startup_probe}
+#   BUILD_DIR  a build tree holding wenderal and bench/{text_floor,
+#              empty_qt_window,bare_x11_window,startup_stages,startup_probe}
 #   RUNS       measured runs of each program (default 15)
 # Environment:
 #   BENCH_STARTUP_OUT  if set, a file that receives the results as KEY=VALUE
@@ -17,13 +19,15 @@
 # panel's cream (255,251,240) at one pixel of the panel's left margin, chosen
 # from the index window's client area before the runs. Qt paints a window
 # whole into its backing store and then puts it on screen, so that pixel turns
-# cream when the whole first painted window reaches the screen; the empty
-# windows are cream all over. The pixel is read every 100 us plus one round
-# trip to the X server; the mean period is reported. Peak memory is VmHWM,
-# read 500 ms after that pixel turned cream.
+# cream when the whole first painted window reaches the screen; the text
+# floor's panel is cream there too, and the empty windows are cream all over.
+# The pixel is read every 100 us plus one round trip to the X server; the mean
+# period is reported. Peak memory is VmHWM, read 500 ms after that pixel
+# turned cream.
 #
 # startup_stages is the program's own start-up with the clock read between
-# its stages; it runs in the same rounds and gives the breakdown.
+# its stages; it runs in the same rounds and gives the breakdown, and counts
+# the QWidgets that exist once the index window is painted.
 #
 # One unmeasured warm-up run of each program comes first, so that every run
 # finds its files in the page cache; then the programs alternate, each round
@@ -38,9 +42,10 @@ export WENDERAL_X11_ARTIFACTS=${WENDERAL_X11_ARTIFACTS:-$build/bench/artifacts}
 # shellcheck source=SCRIPTDIR/../tests/x11/session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/x11/session.sh"
 
-names=(catalogue empty_qt qt_label bare_x11 stages)
+names=(catalogue text_floor empty_qt qt_label bare_x11 stages)
 declare -A exe=(
     [catalogue]=$build/wenderal
+    [text_floor]=$build/bench/text_floor
     [empty_qt]=$build/bench/empty_qt_window
     [qt_label]=$build/bench/empty_qt_window
     [bare_x11]=$build/bench/bare_x11_window
@@ -75,10 +80,11 @@ stage_fields() {
         END {
             if (!("painted" in s)) exit 1
             t0 = r["start_abs_ms"]
-            printf "before_main=%.2f initialize=%.2f icon=%.2f index_window=%.2f other_windows=%.2f show=%.2f to_paint=%.2f paint_to_screen=%.2f\n",
+            printf "before_main=%.2f initialize=%.2f icon=%.2f index_window=%.2f other_windows=%.2f show=%.2f to_paint=%.2f paint_to_screen=%.2f",
                 s["main"] - t0, s["initialized"] - s["main"], s["icon_set"] - s["initialized"], s["index_created"] - s["icon_set"],
                 s["windows_created"] - s["index_created"], s["shown"] - s["windows_created"],
                 s["painted"] - s["shown"], t0 + r["startup_ms"] - s["painted"]
+            printf " widgets=%d index_widgets=%d top_levels=%d native=%d\n", s["widgets"], s["index_widgets"], s["top_levels"], s["native"]
         }' "$2"
 }
 
@@ -115,16 +121,19 @@ for name in "${names[@]}"; do
     read -r "result[$name.min_ms]" "result[$name.max_ms]" < <(spread "$name" startup_ms)
 done
 stage_keys=(before_main initialize icon index_window other_windows show to_paint paint_to_screen)
-for key in "${stage_keys[@]}"; do result[stages.$key]=$(median stages "$key"); done
+for key in "${stage_keys[@]}" widgets index_widgets top_levels native; do result[stages.$key]=$(median stages "$key"); done
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
+floor_ratio=$(ratio "${result[catalogue.startup_ms]}" "${result[text_floor.startup_ms]}")
 startup_ratio=$(ratio "${result[catalogue.startup_ms]}" "${result[empty_qt.startup_ms]}")
+floor_empty_ratio=$(ratio "${result[text_floor.startup_ms]}" "${result[empty_qt.startup_ms]}")
 bare_ratio=$(ratio "${result[catalogue.startup_ms]}" "${result[bare_x11.startup_ms]}")
 label_ratio=$(ratio "${result[catalogue.startup_ms]}" "${result[qt_label.startup_ms]}")
 memory_extra=$(awk -v a="${result[catalogue.hwm_kib]}" -v b="${result[empty_qt.hwm_kib]}" 'BEGIN { printf "%.1f", (a - b) / 1024 }')
-startup_goal=$(awk -v r="$startup_ratio" 'BEGIN { print (r <= 1.3 ? "met" : "missed") }')
-memory_goal=$(awk -v m="$memory_extra" 'BEGIN { print (m <= 15 ? "met" : "missed") }')
+startup_goal=$(awk -v r="$floor_ratio" 'BEGIN { print (r <= 1.15 ? "met" : "missed") }')
+memory_goal=$(awk -v m="$memory_extra" 'BEGIN { print (m <= 8.9 ? "met" : "missed") }')
+widgets_goal=$(awk -v w="${result[stages.widgets]}" 'BEGIN { print (w <= 16 ? "met" : "missed") }')
 
 printf '\nStart-up to the first painted window: median of %d runs (min-max); CPU time used by then; peak memory (VmHWM)\n' "$runs"
 printf '%-10s %11s %13s %8s %11s %10s %10s\n' program 'start-up ms' 'min-max ms' 'CPU ms' 'created ms' 'mapped ms' 'VmHWM MiB'
@@ -134,9 +143,13 @@ for name in "${names[@]}"; do
         "${result[$name.created_ms]}" "${result[$name.mapped_ms]}" "$(mib "${result[$name.hwm_kib]}")"
 done
 printf '(created: the first window the program made on the X server; mapped: its first window mapped on the screen)\n'
-printf 'start-up catalogue / empty Qt window: %s (goal at most 1.30: %s); catalogue / Qt window with a label: %s; catalogue / bare X11 window: %s\n' \
-    "$startup_ratio" "$startup_goal" "$label_ratio" "$bare_ratio"
-printf 'peak memory catalogue - empty Qt window: %s MiB (goal at most 15 MiB: %s)\n' "$memory_extra" "$memory_goal"
+printf 'start-up catalogue / text floor: %s (goal at most 1.15: %s); text floor / empty Qt window: %s\n' \
+    "$floor_ratio" "$startup_goal" "$floor_empty_ratio"
+printf 'start-up catalogue / empty Qt window: %s; / Qt window with a label: %s; / bare X11 window: %s\n' \
+    "$startup_ratio" "$label_ratio" "$bare_ratio"
+printf 'peak memory catalogue - empty Qt window: %s MiB (goal at most 8.9 MiB: %s)\n' "$memory_extra" "$memory_goal"
+printf 'QWidgets once the index window is painted: %s, %s of them the index window'"'"'s; %s top-level, %s with a native window (goal at most 16: %s)\n' \
+    "${result[stages.widgets]}" "${result[stages.index_widgets]}" "${result[stages.top_levels]}" "${result[stages.native]}" "$widgets_goal"
 printf 'pixel read every %s us on average (catalogue runs)\n' "${result[catalogue.poll_us]}"
 
 printf '\nWhere the start-up goes (startup_stages, median of each stage over %d runs, ms)\n' "$runs"
@@ -147,8 +160,8 @@ describe=(
     'the index window built'
     'the other windows built'
     'Show of the index window until its Show event'
-    'Show event to the first paint of the index panel'
-    'that paint until the pixel is cream on screen'
+    'Show event to the start of the index window'"'"'s first paint'
+    'from there until the pixel is cream on screen (the painting included)'
 )
 for i in "${!stage_keys[@]}"; do
     printf '  %-70s %8.1f\n' "${describe[i]}" "${result[stages.${stage_keys[i]}]}"
@@ -159,7 +172,8 @@ if [[ -n ${BENCH_STARTUP_OUT:-} ]]; then
     {
         printf 'runs=%s\n' "$runs"
         for k in "${!result[@]}"; do printf '%s=%s\n' "$k" "${result[$k]}"; done
-        printf 'startup_ratio=%s\nlabel_ratio=%s\nbare_ratio=%s\nmemory_extra_mib=%s\nstartup_goal=%s\nmemory_goal=%s\n' \
-            "$startup_ratio" "$label_ratio" "$bare_ratio" "$memory_extra" "$startup_goal" "$memory_goal"
+        printf 'floor_ratio=%s\nfloor_empty_ratio=%s\nstartup_ratio=%s\nlabel_ratio=%s\nbare_ratio=%s\nmemory_extra_mib=%s\n' \
+            "$floor_ratio" "$floor_empty_ratio" "$startup_ratio" "$label_ratio" "$bare_ratio" "$memory_extra"
+        printf 'startup_goal=%s\nmemory_goal=%s\nwidgets_goal=%s\n' "$startup_goal" "$memory_goal" "$widgets_goal"
     } >"$BENCH_STARTUP_OUT"
 fi

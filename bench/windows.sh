@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# What the program's other windows cost once it has started: a click on an
+# index entry until its window is painted on screen, the first time and
+# again; and the memory after every window has been shown once and closed.
+#
+# Usage: bench/windows.sh BUILD_DIR [RUNS]
+#   BUILD_DIR  a build tree holding wenderal and bench/{click_probe,
+#              startup_stages}, and bench/generated/index_texts.inc
+#   RUNS       runs of each measurement (default 15)
+# Environment:
+#   BENCH_WINDOWS_OUT  if set, a file that receives the results as KEY=VALUE
+#   TOUR_RUNS          runs of the memory tour (default 5: its figures hardly vary)
+#
+# On a private Xvfb screen under openbox, as startup.sh.
+#
+# The click: each run starts the program, waits until its index window is
+# framed and still, and lets bench/click_probe click the entry of CLICK_ENTRY
+# (its place is read from index_texts.inc, the index window's texts as the
+# program lays them out, and from the screen, which shows where the menu bar
+# ends) and time from the click to the first read of the screen that shows
+# the opened window's pixel: the middle of its client area, in the colour it
+# has there once painted (chosen before the runs, where the photograph is).
+# The window is then closed by the window manager and the entry clicked again.
+#
+# The tour: startup_stages --tour, the program's start-up, then every other
+# window shown modally once and closed as soon as it has been painted, and all
+# of them once more; it reads its own memory before, between and after.
+set -u
+build=${1:?usage: windows.sh BUILD_DIR [RUNS]}
+runs=${2:-15}
+tour_runs=${TOUR_RUNS:-5}
+build=$(cd "$build" && pwd)
+# shellcheck disable=SC2034  # read by the session
+X11_TEST_NAME=windows
+export WENDERAL_X11_ARTIFACTS=${WENDERAL_X11_ARTIFACTS:-$build/bench/artifacts}
+# shellcheck source=SCRIPTDIR/../tests/x11/session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/x11/session.sh"
+
+# The entry clicked: its window has a photograph, and it is in view at start-up.
+CLICK_ENTRY="Wojciech Molterna"
+program=$build/wenderal
+probe=$build/bench/click_probe
+stages=$build/bench/startup_stages
+texts=$build/bench/generated/index_texts.inc
+for f in "$program" "$probe" "$stages"; do
+    [[ -x $f ]] || { x11_log "FAIL: $f is missing: build the bench targets first"; exit 2; }
+done
+[[ -f $texts ]] || { x11_log "FAIL: $texts is missing: build bench/text_floor first"; exit 2; }
+
+x11_session_start
+
+# The colour at screen X,Y as RRGGBB, from screenshot FILE (default: the screen now).
+colour_at() {
+    local source=${3:-}
+    if [[ -z $source ]]; then source=$X11_TMP/now.png; import -silent -window root "$source"; fi
+    convert "$source" -crop "1x1+$1+$2" -depth 8 txt:- | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tail -n1
+}
+
+# Starts the program and waits until its index window is framed and still;
+# sets index_wid.
+start_program() {
+    x11_app_start "$program"
+    index_wid=$(x11_wait_app_window 30) || x11_fail "the index window did not appear"
+    x11_wait_managed "$index_wid" || x11_fail "the index window did not settle"
+}
+
+other_active() {
+    local a
+    a=$(x11_active_window) && [[ -n $a && $a != "$index_wid" ]] && printf '%s\n' "$a"
+}
+
+# ---- where to click, and which pixel shows the window painted ----
+start_program
+read -r cx cy cw ch < <(x11_client_geometry "$index_wid")
+# The client area begins below the menu bar, where the column at the panel's
+# left margin turns cream.
+menu=$(import -silent -window root -crop "1x$ch+$((cx + 6))+$cy" -depth 8 txt:- |
+    awk -F'[,:]' '/#FFFBF0/ { print $2; exit }')
+[[ -n $menu ]] || x11_fail "no cream below the index window's menu bar"
+read -r pl pt _ < <(sed -n 's/^INDEX_PANEL(\(-\{0,1\}[0-9]*\), \(-\{0,1\}[0-9]*\),.*/\1 \2/p' "$texts")
+read -r el et ew eh _ < <(grep -F "\"$CLICK_ENTRY\")" "$texts" | head -n1 |
+    sed -n 's/^INDEX_TEXT(\([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\),.*/\1 \2 \3 \4/p')
+[[ -n $pl && -n $el ]] || x11_fail "the entry \"$CLICK_ENTRY\" is not in $texts"
+click_x=$((cx + pl + el + ew / 2)) click_y=$((cy + menu + pt + et + eh / 2))
+import -silent -window root "$X11_TMP/before.png"
+x11_click "$click_x" "$click_y" || x11_fail "cannot click at $click_x,$click_y"
+detail_wid=$(x11_wait_found 20 "the window of \"$CLICK_ENTRY\"" other_active) || x11_fail "no window opened"
+x11_wait_managed "$detail_wid" || x11_fail "the window of \"$CLICK_ENTRY\" did not settle"
+sleep 0.3
+read -r dx dy dw dh < <(x11_client_geometry "$detail_wid")
+px=$((dx + dw / 2)) py=$((dy + dh / 2))
+painted=$(colour_at "$px" "$py")
+behind=$(colour_at "$px" "$py" "$X11_TMP/before.png")
+[[ -n $painted && ${painted^^} != "${behind^^}" ]] ||
+    x11_fail "the pixel $px,$py shows $painted with the window and $behind without it"
+x11_app_stop
+x11_log "click at $click_x,$click_y (\"$CLICK_ENTRY\"); window painted when $px,$py shows $painted; $runs runs"
+
+for ((i = 0; i < runs; i++)); do
+    start_program
+    sleep 0.3
+    line=$("$probe" "$click_x" "$click_y" "$px" "$py" "$painted" 2 2>"$X11_TMP/click.err") ||
+        x11_fail "the click probe failed: $(tail -n3 "$X11_TMP/click.err")"
+    printf '%s\n' "$line" >>"$X11_TMP/click.runs"
+    x11_app_stop
+done
+
+# ---- the tour ----
+for ((i = 0; i < tour_runs; i++)); do
+    x11_app_start "$stages" --tour
+    x11_poll 120 x11_pid_exited "$X11_APP_PID" || x11_fail "the tour did not end within 120 s"
+    line=$(grep -m1 '^tour ' "$X11_APP_ERR") || x11_fail "the tour printed nothing: $(tail -n3 "$X11_APP_ERR")"
+    printf '%s\n' "${line#tour }" >>"$X11_TMP/tour.runs"
+done
+
+values() { tr ' ' '\n' <"$X11_TMP/$1.runs" | sed -n "s/^$2=//p" | sort -g; }
+median() { values "$1" "$2" | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+spread() { values "$1" "$2" | sed -n '1p;$p' | paste -sd ' ' -; }
+
+declare -A result
+for key in click1_ms click2_ms created1 created2 poll_us; do result[click.$key]=$(median click "$key"); done
+read -r "result[click.click1_min]" "result[click.click1_max]" < <(spread click click1_ms)
+read -r "result[click.click2_min]" "result[click.click2_max]" < <(spread click click2_ms)
+for key in windows unpainted first_ms again_ms before_rss_kib before_hwm_kib after_rss_kib after_hwm_kib after_anon_kib \
+    after_file_kib after_shmem_kib again_rss_kib heap_used_kib heap_free_kib trimmed_rss_kib widgets top_levels native; do
+    result[tour.$key]=$(median tour "$key")
+done
+
+mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
+printf '\nA click on "%s" until its window is painted on screen: median of %d runs (min-max)\n' "$CLICK_ENTRY" "$runs"
+printf '  the first time: %.1f ms (%.1f-%.1f), windows created on the X server meanwhile: %s\n' \
+    "${result[click.click1_ms]}" "${result[click.click1_min]}" "${result[click.click1_max]}" "${result[click.created1]}"
+printf '  again:          %.1f ms (%.1f-%.1f), windows created on the X server meanwhile: %s\n' \
+    "${result[click.click2_ms]}" "${result[click.click2_min]}" "${result[click.click2_max]}" "${result[click.created2]}"
+printf '  (pixel read every %s us on average)\n' "${result[click.poll_us]}"
+printf '\nEvery window shown once and closed (startup_stages --tour, median of %d runs)\n' "$tour_runs"
+printf '  windows shown: %s, of which never painted: %s; showing them all took %.0f ms, again %.0f ms\n' \
+    "${result[tour.windows]}" "${result[tour.unpainted]}" "${result[tour.first_ms]}" "${result[tour.again_ms]}"
+printf '  VmRSS before: %s MiB (VmHWM %s MiB); after: %s MiB; after showing them all again: %s MiB\n' \
+    "$(mib "${result[tour.before_rss_kib]}")" "$(mib "${result[tour.before_hwm_kib]}")" \
+    "$(mib "${result[tour.after_rss_kib]}")" "$(mib "${result[tour.again_rss_kib]}")"
+printf '  after, by kind: anonymous %s MiB, files %s MiB, shared memory %s MiB\n' \
+    "$(mib "${result[tour.after_anon_kib]}")" "$(mib "${result[tour.after_file_kib]}")" "$(mib "${result[tour.after_shmem_kib]}")"
+printf '  heap in use %s MiB, free but kept %s MiB; VmRSS once the free heap is returned: %s MiB\n' \
+    "$(mib "${result[tour.heap_used_kib]}")" "$(mib "${result[tour.heap_free_kib]}")" "$(mib "${result[tour.trimmed_rss_kib]}")"
+printf '  after: %s QWidgets, %s top-level, %s with a native window\n' \
+    "${result[tour.widgets]}" "${result[tour.top_levels]}" "${result[tour.native]}"
+
+if [[ -n ${BENCH_WINDOWS_OUT:-} ]]; then
+    {
+        printf 'runs=%s\ntour_runs=%s\nclick_entry=%s\n' "$runs" "$tour_runs" "$CLICK_ENTRY"
+        for k in "${!result[@]}"; do printf '%s=%s\n' "$k" "${result[$k]}"; done
+    } >"$BENCH_WINDOWS_OUT"
+fi
