@@ -6,15 +6,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-  # building
-  cmake g++ make pkg-config
+  # building (scdoc makes the manual page)
+  cmake g++ make pkg-config scdoc
   qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev libxcb1-dev
   # testing and benchmarks
   libgtest-dev libbenchmark-dev
   # real-window tests: a virtual display, a window manager, input and screenshots
   xvfb xauth openbox xdotool x11-utils wmctrl imagemagick
-  # packaging checks: desktop entry and AppStream validators, library dependencies of the package
-  desktop-file-utils appstream dpkg-dev file
+  # packaging checks: desktop entry and AppStream validators, library dependencies of the package,
+  # Debian's package checker
+  desktop-file-utils appstream dpkg-dev file lintian
   # fuzzing the picture decoder (tools/ci-fuzz.sh)
   clang-14 libclang-rt-14-dev
 )

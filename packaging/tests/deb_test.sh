@@ -2,10 +2,11 @@
 # Builds the Debian package into a throwaway directory and checks its control
 # data and contents: every shared library the program is linked against comes
 # from a declared dependency, and so do the Qt platform plugins it loads at run
-# time (qt6-qpa-plugins).
-# Usage: deb_test.sh <cpack> <build dir> <built program> <icon source dir> <app id>
+# time (qt6-qpa-plugins). Debian's package checker, lintian, finds no error
+# and no warning in it.
+# Usage: deb_test.sh <cpack> <build dir> <built program> <icon source dir> <app id> <version>
 set -euo pipefail
-cpack=$1 build=$2 program=$3 icons=$4 id=$5
+cpack=$1 build=$2 program=$3 icons=$4 id=$5 version=$6
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -19,6 +20,7 @@ deb=${debs[0]}
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = wenderal ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version), the project's is $version"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture: $(field Architecture)"
 [[ ${deb##*/} = "wenderal_$(field Version)_$(field Architecture).deb" ]] || fail "file name ${deb##*/}"
 [[ $(field Maintainer) =~ \<[^@]+@example\.org\>$ ]] || fail "Maintainer: $(field Maintainer)"
@@ -49,7 +51,8 @@ done
 # Contents: the installed layout under /usr, the program stripped.
 dpkg-deb -c "$deb" | awk '{ print $NF }' >"$tmp/contents"
 wanted=(./usr/bin/wenderal "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml"
-        ./usr/share/doc/wenderal/copyright)
+        ./usr/share/doc/wenderal/copyright ./usr/share/doc/wenderal/changelog.gz
+        ./usr/share/man/man1/wenderal.1.gz)
 [ -d "$icons" ] && wanted+=("./usr/share/icons/hicolor/32x32/apps/$id.png")
 for f in "${wanted[@]}"; do
   grep -qx "$f" "$tmp/contents" || { cat "$tmp/contents"; fail "package lacks $f"; }
@@ -59,5 +62,15 @@ outside=$(grep -v -e '^\./$' -e '^\./usr/' "$tmp/contents" || true)
 dpkg-deb -x "$deb" "$tmp/x"
 sections=$(readelf -S "$tmp/x/usr/bin/wenderal")
 if grep -q '\.debug_info' <<<"$sections"; then fail "packaged program is not stripped"; fi
+
+# lintian: errors and warnings fail; the informational tags are printed.
+command -v lintian >/dev/null || fail "lintian is not installed (tools/setup.sh installs it)"
+status=0
+lintian --display-info --fail-on error,warning "$deb" >"$tmp/lintian.out" 2>"$tmp/lintian.err" || status=$?
+cat "$tmp/lintian.out"
+grep -v 'running with root privileges' "$tmp/lintian.err" >&2 || true
+if ((status != 0)) || grep -q '^[EW]: ' "$tmp/lintian.out"; then
+  fail "lintian reports errors or warnings (exit status $status)"
+fi
 
 echo "package OK: ${deb##*/}"

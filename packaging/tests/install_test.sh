@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the build into a throwaway DESTDIR with prefix /usr and checks what
 # lands there: exactly the program, its desktop entry, its AppStream metadata,
-# its icons and its copyright file; the entry and the metadata pass their validators and point at
-# files that were installed.
-# Usage: install_test.sh <cmake> <build dir> <icon source dir> <app id>
+# its icons, its manual page, its changelog and its copyright file; the entry
+# and the metadata pass their validators and point at files that were
+# installed, and the metadata and the manual page carry the project's version.
+# Usage: install_test.sh <cmake> <build dir> <icon source dir> <app id> <version> <changelog>
 set -euo pipefail
-cmake=$1 build=$2 icons=$3 id=$4
+cmake=$1 build=$2 icons=$3 id=$4 version=$5 changelog=$6
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -18,7 +19,7 @@ usr=$tmp/root/usr
 
 # The whole layout, and nothing besides: an icon for every size drawn.
 expected=(bin/wenderal "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
-          share/doc/wenderal/copyright)
+          share/doc/wenderal/copyright share/doc/wenderal/changelog.gz share/man/man1/wenderal.1.gz)
 sizes=()
 for png in "$icons"/wenderal-*.png; do
   [ -e "$png" ] || continue
@@ -60,12 +61,39 @@ exec_cmd=$(key Exec); exec_cmd=${exec_cmd%% *}
 [ "$(key Icon)" = "$id" ] || fail "Icon=$(key Icon), the installed icon is $id"
 
 # AppStream metadata: valid on its own, and with the installed tree (its
-# launchable must be the installed desktop entry). Only pedantic remarks pass.
+# launchable must be the installed desktop entry). Of the pedantic hints only
+# the one about the upper-case letter of the id passes: the id is the desktop
+# entry's and the icon's name, and no setting of the validator silences it.
 metainfo=$usr/share/metainfo/$id.metainfo.xml
 appstreamcli validate --no-net --strict "$metainfo" ||
   fail "appstreamcli validate failed"
 appstreamcli validate-tree --no-net --strict "$tmp/root" ||
   fail "appstreamcli validate-tree failed"
+out=$(appstreamcli validate --no-net --pedantic --explain "$metainfo" 2>&1) ||
+  { echo "$out"; fail "appstreamcli validate --pedantic failed"; }
+hints=$(grep -E '^[EWIP]: ' <<<"$out" |
+        grep -vx "P: $id:[0-9]*: cid-contains-uppercase-letter $id" || true)
+[ -z "$hints" ] || { echo "$out"; fail "pedantic validation hints: $hints"; }
 grep -q "<id>$id</id>" "$metainfo" || fail "metainfo id is not $id"
+
+# The release: the project's version, dated as the changelog's newest entry.
+release=$(grep -o '<release [^>]*>' "$metainfo") || fail "metainfo has no <release>"
+[ "$(wc -l <<<"$release")" -eq 1 ] || fail "more than one <release>: $release"
+released=$(date -u -d "$(dpkg-parsechangelog -l "$changelog" -S Date)" +%F)
+[[ $release = *"version=\"$version\""* ]] || fail "release is not version $version: $release"
+[[ $release = *"date=\"$released\""* ]] || fail "release is not dated $released: $release"
+
+# The changelog as installed is the project's, and the manual page renders
+# without a warning and names the version.
+zcmp -s "$usr/share/doc/wenderal/changelog.gz" "$changelog" ||
+  fail "the installed changelog is not $changelog"
+man_page=$usr/share/man/man1/wenderal.1.gz
+page=$(MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l "$man_page" 2>"$tmp/man.err") ||
+  fail "man cannot render $man_page"
+[ ! -s "$tmp/man.err" ] || { cat "$tmp/man.err"; fail "man warns about $man_page"; }
+for section in NAME SYNOPSIS DESCRIPTION OPTIONS 'EXIT STATUS' FILES; do
+  grep -qx "$section" <<<"$page" || fail "the manual page has no $section section"
+done
+grep -q "wenderal $version" <<<"$page" || fail "the manual page does not name version $version"
 
 echo "install layout OK: ${#expected[@]} files, icon sizes: ${sizes[*]:-none}"
