@@ -61,8 +61,8 @@ awk -v runs="$runs" '
         return ""
     }
     function work(s) {
-        if (s ~ /LayOutLabel/ && s ~ /hb_|shapeText/) return "label texts measured: shaping (HarfBuzz)"
-        if (s ~ /LayOutLabel/) return "label texts measured: font engines, layout"
+        if (s ~ /LayOutLabel|LayOutText/ && s ~ /hb_|shapeText/) return "label texts measured: shaping (HarfBuzz)"
+        if (s ~ /LayOutLabel|LayOutText/) return "label texts measured: font engines, layout"
         if (s ~ /Fc[A-Z][A-Za-z]+|XML_Parse/) return "fontconfig: configuration and font list"
         if (s ~ /addApplicationFont|registerFont/) return "embedded fonts registered"
         if (s ~ /QStyleFactory|QApplication::setStyle/) return "style made"

@@ -112,9 +112,9 @@ row() { printf '| %-68s | %10s | %s |\n' "$1" "$2" "${3:-}"; }
     row "click on an entry until its window is painted, again" "$(ms "$(windows click.click2_ms)")" \
         "$(click_spread click2 "$(windows click.created2)")"
     row "memory (VmRSS) at start-up, before any other window is shown" "$(mib "$(windows tour.before_rss_kib)")" \
-        "startup_stages --tour, median of $(windows tour_runs) runs"
+        "anonymous $(mib "$(windows tour.before_anon_kib)"), files $(mib "$(windows tour.before_file_kib)"), shared memory $(mib "$(windows tour.before_shmem_kib)"); startup_stages --tour, median of $(windows tour_runs) runs"
     row "memory (VmRSS) once all $(windows tour.windows) other windows were shown and closed" "$(mib "$(windows tour.after_rss_kib)")" \
-        "anonymous $(mib "$(windows tour.after_anon_kib)"), files $(mib "$(windows tour.after_file_kib)"), shared memory $(mib "$(windows tour.after_shmem_kib)"); heap in use $(mib "$(windows tour.heap_used_kib)"); $(windows tour.widgets) QWidgets, $(windows tour.native) native windows"
+        "anonymous $(mib "$(windows tour.after_anon_kib)"), files $(mib "$(windows tour.after_file_kib)"), shared memory $(mib "$(windows tour.after_shmem_kib)"); heap in use $(mib "$(windows tour.heap_used_kib)"); QWidgets: $(windows tour.widgets), with a native window: $(windows tour.native)"
     row "memory (VmRSS) once all were shown and closed again" "$(mib "$(windows tour.again_rss_kib)")" \
-        "showing all took $(windows tour.first_ms) ms, again $(windows tour.again_ms) ms"
+        "$(awk -v a="$(windows tour.first_ms)" -v b="$(windows tour.again_ms)" 'BEGIN { printf "showing them all took %.0f ms, again %.0f ms", a, b }')"
 } | tee "$out/table.txt"

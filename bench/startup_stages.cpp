@@ -16,7 +16,9 @@
 // With --tour it then shows every other window once, modally, each closed as
 // soon as it has been painted, then all of them once more, and prints the
 // memory before, between and after on one line before it ends:
-//   tour before_rss_kib=... before_hwm_kib=... after_rss_kib=... again_rss_kib=... ...
+//   tour windows=... before_rss_kib=... after_rss_kib=... again_rss_kib=... ...
+// (resident memory by kind, anonymous, files and shared memory, and the heap's
+// own figures too)
 // The windows are shown and closed through TForm's ShowModal and Close, as
 // the index's entries and the author command show them.
 #include <QApplication>
@@ -147,6 +149,7 @@ void RunTour() {
     for (TComponent* component : Application->Components())
         if (auto* form = dynamic_cast<TForm*>(component); form && form != Application->MainForm()) windows.push_back(form);
     const long beforeRss = StatusKiB("VmRSS"), beforeHwm = StatusKiB("VmHWM");
+    const long beforeAnon = StatusKiB("RssAnon"), beforeFile = StatusKiB("RssFile"), beforeShmem = StatusKiB("RssShmem");
     int unpainted = 0;
     const double firstMs = Tour(windows, unpainted);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -163,11 +166,12 @@ void RunTour() {
     const long trimmedRss = StatusKiB("VmRSS");
     std::fprintf(stderr,
                  "tour windows=%zu unpainted=%d first_ms=%.1f again_ms=%.1f before_rss_kib=%ld before_hwm_kib=%ld "
-                 "after_rss_kib=%ld after_hwm_kib=%ld after_anon_kib=%ld after_file_kib=%ld after_shmem_kib=%ld "
-                 "again_rss_kib=%ld heap_used_kib=%zu heap_free_kib=%zu trimmed_rss_kib=%ld widgets=%lld "
-                 "top_levels=%lld native=%lld\n",
-                 windows.size(), unpainted, firstMs, againMs, beforeRss, beforeHwm, afterRss, afterHwm, afterAnon,
-                 afterFile, afterShmem, againRss, heap.uordblks / 1024, heap.fordblks / 1024, trimmedRss,
+                 "before_anon_kib=%ld before_file_kib=%ld before_shmem_kib=%ld after_rss_kib=%ld after_hwm_kib=%ld "
+                 "after_anon_kib=%ld after_file_kib=%ld after_shmem_kib=%ld again_rss_kib=%ld heap_used_kib=%zu "
+                 "heap_free_kib=%zu trimmed_rss_kib=%ld widgets=%lld top_levels=%lld native=%lld\n",
+                 windows.size(), unpainted, firstMs, againMs, beforeRss, beforeHwm, beforeAnon, beforeFile, beforeShmem,
+                 afterRss, afterHwm, afterAnon, afterFile, afterShmem, againRss, heap.uordblks / 1024,
+                 heap.fordblks / 1024, trimmedRss,
                  afterSide.widgets, afterSide.topLevels, afterSide.native);
     Application->Terminate();
 }

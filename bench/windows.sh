@@ -121,7 +121,8 @@ declare -A result
 for key in click1_ms click2_ms created1 created2 poll_us; do result[click.$key]=$(median click "$key"); done
 read -r "result[click.click1_min]" "result[click.click1_max]" < <(spread click click1_ms)
 read -r "result[click.click2_min]" "result[click.click2_max]" < <(spread click click2_ms)
-for key in windows unpainted first_ms again_ms before_rss_kib before_hwm_kib after_rss_kib after_hwm_kib after_anon_kib \
+for key in windows unpainted first_ms again_ms before_rss_kib before_hwm_kib before_anon_kib before_file_kib before_shmem_kib \
+    after_rss_kib after_hwm_kib after_anon_kib \
     after_file_kib after_shmem_kib again_rss_kib heap_used_kib heap_free_kib trimmed_rss_kib widgets top_levels native; do
     result[tour.$key]=$(median tour "$key")
 done
@@ -139,7 +140,9 @@ printf '  windows shown: %s, of which never painted: %s; showing them all took %
 printf '  VmRSS before: %s MiB (VmHWM %s MiB); after: %s MiB; after showing them all again: %s MiB\n' \
     "$(mib "${result[tour.before_rss_kib]}")" "$(mib "${result[tour.before_hwm_kib]}")" \
     "$(mib "${result[tour.after_rss_kib]}")" "$(mib "${result[tour.again_rss_kib]}")"
-printf '  after, by kind: anonymous %s MiB, files %s MiB, shared memory %s MiB\n' \
+printf '  by kind, before: anonymous %s MiB, files %s MiB, shared memory %s MiB\n' \
+    "$(mib "${result[tour.before_anon_kib]}")" "$(mib "${result[tour.before_file_kib]}")" "$(mib "${result[tour.before_shmem_kib]}")"
+printf '  by kind, after:  anonymous %s MiB, files %s MiB, shared memory %s MiB\n' \
     "$(mib "${result[tour.after_anon_kib]}")" "$(mib "${result[tour.after_file_kib]}")" "$(mib "${result[tour.after_shmem_kib]}")"
 printf '  heap in use %s MiB, free but kept %s MiB; VmRSS once the free heap is returned: %s MiB\n' \
     "$(mib "${result[tour.heap_used_kib]}")" "$(mib "${result[tour.heap_free_kib]}")" "$(mib "${result[tour.trimmed_rss_kib]}")"
