@@ -1,10 +1,15 @@
-// The visual elements of a window: labels, panels and pictures, placed in a
-// parent's client area. Each element draws itself through a view object of
-// the window system that it owns; the view never outlives it.
+// The visual elements of a window: labels, pictures and panels placed in a
+// container's client area. All their rules (parent font and colour, auto-size,
+// bounds) are kept and worked out here; the window system only applies them.
 //
 // Left/Top are relative to the top-left corner of the parent's client area;
 // an element is cut off at its parent's edges, and a later element covers an
 // earlier one where they overlap.
+//
+// Graphic controls (TLabel, TImage) have no window of their own: their
+// container paints them in element order and passes clicks and the cursor
+// on to them. Windowed controls (TPanel, TForm) get their window-system side,
+// their handle, when it is first needed; until then they are plain objects.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -17,11 +22,11 @@
 #include "classlib/jpeg.h"
 
 namespace classlib_qt {
-class ElementView;
-class LabelView;
+class ControlHandle;
 }
 
 class TWinControl;
+class TForm;
 
 class TControl : public TComponent {
 public:
@@ -29,14 +34,17 @@ public:
 
     int Left() const { return left_; }
     int Top() const { return top_; }
-    int Width() const { SettleBounds(); return width_; }
-    int Height() const { SettleBounds(); return height_; }
-    void SetBounds(int left, int top, int width, int height);
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    TRect BoundsRect() const { return {left_, top_, left_ + width_, top_ + height_}; }
+    virtual void SetBounds(int left, int top, int width, int height);
 
     TWinControl* Parent() const { return parent_; }
     // Places the control in a container; a control with ParentFont or
-    // ParentColor takes the container's font or colour now.
+    // ParentColor takes the container's font or colour.
     void SetParent(TWinControl* parent);
+    // The window the control lies in (itself for a window).
+    const TForm* ParentForm() const;
 
     const TFont& Font() const { return font_; }
     void SetFont(const TFont& font);  // clears ParentFont
@@ -55,19 +63,23 @@ public:
     TNotifyEvent OnClick;
     void Click();
 
-    classlib_qt::ElementView* View() const { return view_; }
-
-    // Bounds that follow from the content (an auto-sized label's text) are
-    // worked out when first needed: when they are read, or before the
-    // control is first shown, so windows that stay hidden cost no layout.
-    void SettleBounds() const;
+    // While its window is being built, a control only stores its
+    // properties; its rules are applied once, when loading ends.
+    bool Loading() const;
 
 protected:
-    TControl(TComponent* owner, classlib_qt::ElementView* view);
-    virtual void Changed();  // a property that affects size or look changed
-    void ApplyBounds();
-    virtual void AdjustBounds() {}
-    void BoundsPending() { boundsPending_ = true; }
+    explicit TControl(TComponent* owner);
+    friend class TForm;
+    friend class TWinControl;
+
+    // A property that affects the control's size or look has changed.
+    virtual void Changed();
+    // Works out the size that follows from the content (auto-size).
+    virtual void AdjustSize() {}
+    // After loading: the rules that setters apply one by one otherwise.
+    virtual void Loaded();
+    // Tells the container's window what to repaint.
+    virtual void Invalidate(const TRect& oldBounds);
 
     // The bounds as last set, and as the control really is (an auto-sized
     // label follows its text).
@@ -75,31 +87,44 @@ protected:
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
 
 private:
-    friend class classlib_qt::ElementView;
+    void InheritFromParent();
 
-    classlib_qt::ElementView* view_;
     TWinControl* parent_ = nullptr;
     TFont font_;
     bool parentFont_ = true;
     TColor color_ = clBtnFace;
     bool parentColor_ = true;
     TCursor cursor_ = crDefault;
-    mutable bool boundsPending_ = false;
 };
 
-// A control that holds other controls in its client area.
+// A control with a window of its own that holds other controls in its
+// client area.
 class TWinControl : public TControl {
 public:
+    ~TWinControl() override;
+
     const std::vector<TControl*>& Controls() const { return controls_; }
-    // The view that child controls are placed in.
-    virtual classlib_qt::ElementView* ClientView() const { return View(); }
+
+    // The window-system side, made on first need: at the first show of the
+    // window it lies in, or when asked for here.
+    void HandleNeeded();
+    bool HandleAllocated() const { return handle_ != nullptr; }
+    classlib_qt::ControlHandle* Handle() const { return handle_.get(); }
 
 protected:
     using TControl::TControl;
+    void Changed() override;
+    void Invalidate(const TRect& oldBounds) override;
+    virtual std::unique_ptr<classlib_qt::ControlHandle> CreateHandle() = 0;
+    // Makes the handles of the windowed controls inside, once this one has
+    // its own.
+    void CreateChildHandles();
+    void DestroyHandle();
 
 private:
     friend class TControl;
     std::vector<TControl*> controls_;
+    std::unique_ptr<classlib_qt::ControlHandle> handle_;
 };
 
 class TLabel : public TControl {
@@ -114,26 +139,29 @@ public:
     void SetWordWrap(bool value);
 
     // The caption as it is drawn: one entry per line, after word wrapping.
-    std::vector<std::string> Lines() const;
+    const std::vector<std::string>& Lines() const { return lines_; }
+    int LineHeight() const { return lineHeight_; }
     // Wrapped text breaks at the width last set, even once auto-sized.
     int WrapWidth() const { return designWidth_; }
 
 protected:
-    void Changed() override;
-    void AdjustBounds() override;
+    void AdjustSize() override;
 
 private:
-    classlib_qt::LabelView* Label() const;
-
     std::string caption_;
     bool autoSize_ = true;
     bool wordWrap_ = false;
+    std::vector<std::string> lines_;
+    int lineHeight_ = 0;
 };
 
 // A container with its own colour and font and a 1-pixel raised bevel.
 class TPanel : public TWinControl {
 public:
     explicit TPanel(TComponent* owner);
+
+protected:
+    std::unique_ptr<classlib_qt::ControlHandle> CreateHandle() override;
 };
 
 // Shows a picture at its natural size from the box's top-left corner, cut at
@@ -146,7 +174,12 @@ public:
     // The picture: a JPEG byte stream that must stay alive as long as the image.
     void SetPicture(std::span<const std::uint8_t> jpeg);
     TJPEGImage& Picture() { return *picture_; }
+    const TJPEGImage& Picture() const { return *picture_; }
+    // A failure to show the picture is reported once.
+    bool FailureReported() const { return failureReported_; }
+    void SetFailureReported() { failureReported_ = true; }
 
 private:
     std::unique_ptr<TJPEGImage> picture_;
+    bool failureReported_ = false;
 };

@@ -1,9 +1,10 @@
 // Top-level windows and the application object that owns them.
 //
-// Left/Top are the outer top-left corner of the window on the screen (frame
-// included); a window is never centred. A window is sized either by its client
-// area (SetClientSize) or by its outer size (SetBounds), in which case the
-// client area is the outer size less the frame the window manager draws.
+// Left/Top/Width/Height are outer frame values: the top-left corner of the
+// window on the screen and its size, frame included; a window is never
+// centred. A window is sized either by its client area (SetClientSize) or by
+// its outer size (SetBounds), in which case the client area is the outer size
+// less the frame the window manager draws and the menu bar.
 #pragma once
 #include <exception>
 #include <memory>
@@ -57,13 +58,33 @@ public:
     TBorderIcons BorderIcons() const { return borderIcons_; }
     void SetBorderIcons(TBorderIcons icons);
 
-    // Sizing: the last call decides which of the two sizes is kept.
+    // Sizing: SetBounds gives the outer size, SetClientSize the client
+    // area's; the last call decides which of the two is kept when the frame
+    // becomes known. Width and Height are always the outer size.
+    void SetBounds(int left, int top, int width, int height) override;
     void SetClientSize(int width, int height);
+    // The client area: what the window shows of its elements, inside its
+    // scroll bars.
     int ClientWidth() const;
     int ClientHeight() const;
 
+    // A sizable window shows a scroll bar wherever its elements reach past
+    // the area inside its frame and menu bar, less the other scroll bar
+    // where that one is shown.
+    struct ScrollBars {
+        bool horizontal = false, vertical = false;
+    };
+    ScrollBars ScrollBarsShown() const;
+
     TMainMenu* Menu() const { return menu_; }
     void SetMenu(TMainMenu* menu);
+
+    // Building: between these, setters only store their values; EndLoading
+    // applies the rules of every element once (parent font and colour,
+    // auto-size).
+    void BeginLoading() { loading_ = true; }
+    void EndLoading();
+    bool FormLoading() const { return loading_; }
 
     // Shows the window where it stands, in front and active, with every other
     // window of the program blocked, and returns when the user has closed it.
@@ -73,19 +94,41 @@ public:
     void Close();
     bool Visible() const;
 
-    classlib_qt::FormView* Window() const { return form_; }
-    classlib_qt::ElementView* ClientView() const override;
+    // What the window system reports about the shown window. The frame the
+    // window manager draws is taken into account once, when it is first
+    // known; after that the window's place and size are the user's.
+    void FrameKnown(const TRect& frame);
+    bool FrameIsKnown() const { return frameKnown_; }
+    const TRect& Frame() const { return frame_; }  // thickness of each side
+    void MovedTo(int left, int top);
+    void ResizedTo(int width, int height);
+    void Closed();
+    // The height of the menu bar, which lies in the window but outside its
+    // client area.
+    int MenuHeight() const;
+
+    // The window-system window, made if not yet there: for the class
+    // library's own tests, the gallery and the benchmarks.
+    classlib_qt::FormView* Window();
+
+protected:
+    std::unique_ptr<classlib_qt::ControlHandle> CreateHandle() override;
 
 private:
-    friend class classlib_qt::FormView;
-    void Closed();
+    void SizeChanged();
+    // Inside the frame and below the menu bar, scroll bars included.
+    int AreaWidth() const;
+    int AreaHeight() const;
 
-    classlib_qt::FormView* form_;
     std::string caption_;
     TFormBorderStyle borderStyle_ = bsSizeable;
     TBorderIcons borderIcons_ = AllBorderIcons;
     TMainMenu* menu_ = nullptr;
-    int modalDepth_ = 0;
+    bool loading_ = false;
+    bool sizedByClient_ = false;
+    int clientWidth_ = 0, clientHeight_ = 0;
+    TRect frame_;
+    bool frameKnown_ = false;
 };
 
 class TApplication : public TComponent {

@@ -65,6 +65,15 @@ struct TFont {
     friend bool operator==(const TFont&, const TFont&) = default;
 };
 
+// A rectangle in pixels: Right and Bottom lie just outside it.
+struct TRect {
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
+    constexpr int Width() const { return Right - Left; }
+    constexpr int Height() const { return Bottom - Top; }
+    constexpr bool Contains(int x, int y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
+    friend constexpr bool operator==(const TRect&, const TRect&) = default;
+};
+
 enum class TCursor { crDefault, crHandPoint };
 inline constexpr TCursor crDefault = TCursor::crDefault;
 inline constexpr TCursor crHandPoint = TCursor::crHandPoint;

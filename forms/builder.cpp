@@ -59,6 +59,7 @@ void buildElement(TForm& form, TWinControl& parent, const ElementDef& def, const
 }  // namespace
 
 void Build(TForm& form, const FormDef& def, const HandlerLookup& handlers) {
+    form.BeginLoading();
     form.SetName(def.name);
     form.SetCaption(def.caption);
     form.SetColor(def.color);
@@ -84,6 +85,7 @@ void Build(TForm& form, const FormDef& def, const HandlerLookup& handlers) {
         form.SetMenu(menu);
     }
     for (const ElementDef& element : def.elements) buildElement(form, form, element, handlers);
+    form.EndLoading();
 }
 
 void CheckField(const TForm& form, std::string_view name, bool found) {

@@ -5,15 +5,12 @@
 //   a picture is a graphic named after its window;
 //   a panel is an unnamed pane that only groups what lies on it;
 //   a window is a window, or a dialog of the main window, named by its title.
-// A window's client area keeps Qt's own interface.
-//
-// The views carry no meta-object of their own, so the factory tells them
-// apart by their C++ type. That works because every view is created without
-// a parent and placed later: nothing asks for its interface, which Qt then
-// keeps for the view's lifetime, before the view is complete.
+// Labels and pictures have no widget: their container's interface lists them
+// among its children, in element order, as interfaces of their own.
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <unordered_map>
 
 #include "classlib/qt/views.h"
 
@@ -28,28 +25,64 @@ bool TakesClicks(const QWidget* view) {
     return !modal || modal == view->window();
 }
 
-class LabelInterface : public QAccessibleWidget {
+// One interface per graphic control, made when first asked for and removed
+// when the control leaves its container.
+std::unordered_map<const TControl*, QAccessible::Id>& Registered() {
+    static std::unordered_map<const TControl*, QAccessible::Id> ids;
+    return ids;
+}
+
+class GraphicInterface : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    explicit LabelInterface(LabelView* view) : QAccessibleWidget(view, QAccessible::StaticText) {}
+    GraphicInterface(TControl& control, ContainerView& container) : control_(control), container_(&container) {}
+
+    bool isValid() const override { return container_ && container_->Holds(&control_); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return container_ ? container_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(container_); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override {
+        if (!container_) return {};
+        const QRect box = ToQRect(control_.BoundsRect());
+        return QRect(container_->mapToGlobal(box.topLeft()), box.size());
+    }
 
     // Asked each time: a handler may be given or taken after the interface
-    // was made.
-    //
-    // A pressable label is a button rather than a link: what it does is open
-    // a window, not go to an address, and a link is expected to offer one.
+    // was made. A pressable label is a button rather than a link: what it
+    // does is open a window, not go to an address.
     QAccessible::Role role() const override {
+        if (dynamic_cast<const TImage*>(&control_)) return QAccessible::Graphic;
         return Pressable() ? QAccessible::Button : QAccessible::StaticText;
     }
 
+    // The pictures are portraits of the person the window is about, so the
+    // window's caption names them.
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name)
-            if (const TLabel* label = Label()) return QString::fromStdString(label->Caption());
-        return QAccessibleWidget::text(kind);
+        if (kind != QAccessible::Name || !isValid()) return {};
+        if (const auto* label = dynamic_cast<const TLabel*>(&control_)) return QString::fromStdString(label->Caption());
+        if (const TForm* form = control_.ParentForm()) return QString::fromStdString(form->Caption());
+        return {};
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = !container_ || !container_->isVisible();
+        return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
     }
 
     QStringList actionNames() const override {
         if (Pressable()) return {pressAction()};
-        return QAccessibleWidget::actionNames();
+        return {};
     }
 
     // The click runs from the event loop, not inside this call: it may show a
@@ -57,39 +90,70 @@ public:
     // window's loop starts. Whether the label takes clicks is decided then,
     // as it would be for the mouse.
     void doAction(const QString& action) override {
-        if (action != pressAction() || !Pressable()) return QAccessibleWidget::doAction(action);
-        auto* view = static_cast<ElementView*>(widget());
+        if (action != pressAction() || !Pressable()) return;
+        QPointer<ContainerView> container = container_;
+        TControl* control = &control_;
         QMetaObject::invokeMethod(
-            view,
-            [view] {
-                if (TControl* control = view->Control(); control && TakesClicks(view)) control->Click();
+            container.data(),
+            [container, control] {
+                if (container && container->Holds(control) && TakesClicks(container)) control->Click();
             },
             Qt::QueuedConnection);
     }
 
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
 private:
-    const TLabel* Label() const {
-        return isValid() ? static_cast<const TLabel*>(static_cast<ElementView*>(widget())->Control()) : nullptr;
-    }
-    bool Pressable() const {
-        const TLabel* label = Label();
-        return label && label->OnClick;
-    }
+    bool Pressable() const { return isValid() && dynamic_cast<const TLabel*>(&control_) && control_.OnClick; }
+
+    TControl& control_;
+    QPointer<ContainerView> container_;
 };
 
-// The pictures are portraits of the person the window is about, so the
-// window's caption names them.
-class ImageInterface : public QAccessibleWidget {
-public:
-    explicit ImageInterface(ImageView* view) : QAccessibleWidget(view, QAccessible::Graphic) {}
+QAccessibleInterface* GraphicInterfaceOf(TControl& control, ContainerView& container) {
+    auto& ids = Registered();
+    if (auto it = ids.find(&control); it != ids.end()) return QAccessible::accessibleInterface(it->second);
+    auto* iface = new GraphicInterface(control, container);
+    ids.emplace(&control, QAccessible::registerAccessibleInterface(iface));
+    return iface;
+}
 
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name && isValid())
-            if (const TControl* image = static_cast<ElementView*>(widget())->Control())
-                if (const auto* form = dynamic_cast<const TForm*>(image->Owner()))
-                    return QString::fromStdString(form->Caption());
-        return QAccessibleWidget::text(kind);
+// A container lists its controls in element order: windowed ones through
+// their widgets, graphic ones through their own interfaces.
+class ContainerInterface : public QAccessibleWidget {
+public:
+    explicit ContainerInterface(ContainerView* view)
+        : QAccessibleWidget(view, dynamic_cast<TPanel*>(&view->Container()) ? QAccessible::Pane : QAccessible::Client) {}
+
+    int childCount() const override { return isValid() ? static_cast<int>(View()->Container().Controls().size()) : 0; }
+
+    QAccessibleInterface* child(int index) const override {
+        if (!isValid()) return nullptr;
+        const auto& controls = View()->Container().Controls();
+        if (index < 0 || index >= static_cast<int>(controls.size())) return nullptr;
+        TControl* control = controls[static_cast<std::size_t>(index)];
+        if (auto* windowed = dynamic_cast<TWinControl*>(control)) {
+            windowed->HandleNeeded();
+            return QAccessible::queryAccessibleInterface(dynamic_cast<QWidget*>(windowed->Handle()));
+        }
+        return GraphicInterfaceOf(*control, *View());
     }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int i = 0; i < childCount(); ++i)
+            if (this->child(i) == child) return i;
+        return -1;
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override {
+        if (!isValid()) return nullptr;
+        for (int i = childCount() - 1; i >= 0; --i)
+            if (QAccessibleInterface* c = child(i); c && c->rect().contains(x, y)) return c;
+        return nullptr;
+    }
+
+private:
+    ContainerView* View() const { return static_cast<ContainerView*>(widget()); }
 };
 
 // A window is named by its title, as Qt names it. Qt would make a plain
@@ -104,12 +168,13 @@ public:
     }
 };
 
+// The views carry no meta-object of their own, so the factory tells them
+// apart by their C++ type; Qt asks only once they are complete, as nothing
+// asks for an interface while a view is being constructed.
 QAccessibleInterface* ElementInterface(const QString&, QObject* object) {
     if (auto* window = dynamic_cast<FormView*>(object)) return new WindowInterface(window);
-    if (auto* label = dynamic_cast<LabelView*>(object)) return new LabelInterface(label);
-    if (auto* image = dynamic_cast<ImageView*>(object)) return new ImageInterface(image);
-    if (auto* panel = dynamic_cast<PanelView*>(object)) return new QAccessibleWidget(panel, QAccessible::Pane);
-    return nullptr;  // Qt's own factory answers for everything else, client areas too
+    if (auto* container = dynamic_cast<ContainerView*>(object)) return new ContainerInterface(container);
+    return nullptr;  // Qt's own factory answers for everything else
 }
 
 }  // namespace
@@ -119,6 +184,24 @@ namespace accessibility {
 // Factories installed later are asked first, so this one comes before Qt's
 // own factory for widgets, which the application object installs.
 void Install() { QAccessible::installFactory(ElementInterface); }
+
+QAccessibleInterface* InterfaceOf(TControl& control) {
+    if (auto* windowed = dynamic_cast<TWinControl*>(&control)) {
+        windowed->HandleNeeded();
+        return QAccessible::queryAccessibleInterface(dynamic_cast<QWidget*>(windowed->Handle()));
+    }
+    ContainerView* container = ViewOf(control);
+    return container ? GraphicInterfaceOf(control, *container) : nullptr;
+}
+
+void Forget(const TControl& control) {
+    auto& ids = Registered();
+    if (auto it = ids.find(&control); it != ids.end()) {
+        const QAccessible::Id id = it->second;
+        ids.erase(it);
+        if (QAccessible::accessibleInterface(id)) QAccessible::deleteAccessibleInterface(id);
+    }
+}
 
 }  // namespace accessibility
 

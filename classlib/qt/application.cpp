@@ -69,13 +69,10 @@ void TApplication::SetIcon(std::span<const std::uint8_t> ico) {
     QApplication::setWindowIcon(QIcon(icon));
 }
 
+// The main window's icon name and the other windows' place as its dialogs
+// are given to their windows when these are made.
 void TApplication::Added(TForm* form) {
-    if (!mainForm_) {
-        mainForm_ = form;
-        form->Window()->setWindowIconText(QString::fromStdString(title_));
-    } else {
-        form->Window()->SetMainWindow(mainForm_->Window());
-    }
+    if (!mainForm_) mainForm_ = form;
 }
 
 void TApplication::Failed(const char* reason) {

@@ -1,78 +1,50 @@
 // Top-level windows: frame, placement, client area, menu bar, modal display.
+// A window is made at its first show and kept until its form is destroyed:
+// closing only hides it.
+#include <QApplication>
 #include <QCloseEvent>
+#include <QStyle>
 #include <QEventLoop>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "classlib/qt/views.h"
 
-// ---- TForm ----
-
-TForm::TForm(TComponent* owner)
-    : TWinControl(owner, new classlib_qt::FormView(this)), form_(static_cast<classlib_qt::FormView*>(View())) {
-    SetColor(clBtnFace);
-    SetFont(TFont{});
-}
-
-TForm::~TForm() {
-    DestroyComponents();  // the elements go while their window still exists
-}
-
-void TForm::SetCaption(std::string_view caption) {
-    caption_ = caption;
-    form_->setWindowTitle(QString::fromStdString(caption_));
-}
-
-void TForm::SetBorderStyle(TFormBorderStyle style) {
-    borderStyle_ = style;
-    form_->SetFrame(borderStyle_, borderIcons_);
-}
-
-void TForm::SetBorderIcons(TBorderIcons icons) {
-    borderIcons_ = icons;
-    form_->SetFrame(borderStyle_, borderIcons_);
-}
-
-void TForm::SetClientSize(int width, int height) { form_->SetClientSize(width, height); }
-int TForm::ClientWidth() const { return form_->ClientSize().width(); }
-int TForm::ClientHeight() const { return form_->ClientSize().height(); }
-
-void TForm::SetMenu(TMainMenu* menu) {
-    menu_ = menu;
-    form_->SetMenu(menu);
-}
-
-classlib_qt::ElementView* TForm::ClientView() const { return form_->Client(); }
-
-bool TForm::Visible() const { return form_->isVisible(); }
-
-void TForm::Show() {
-    form_->show();
-    classlib_qt::platform::BringToFront(form_);
-}
-
-int TForm::ShowModal() {
-    if (Visible()) return mrCancel;
-    form_->setWindowModality(Qt::ApplicationModal);  // only while hidden
-    Show();
-    form_->RunModalLoop();
-    return mrCancel;
-}
-
-void TForm::Close() { form_->close(); }
-
-void TForm::Closed() {
-    if (Application && Application->MainForm() == this) Application->Terminate();
-}
-
-// ---- FormView ----
-
 namespace classlib_qt {
 
-FormView::FormView(TForm* form) : ElementView(form, nullptr) {
-    setWindowFlag(Qt::Window);
+namespace {
+
+// The main window's other windows stand on top of it and share its taskbar
+// entry: for the window manager they are its dialogs.
+QWidget* MainWindowFor(TForm& form) {
+    TForm* main = Application ? Application->MainForm() : nullptr;
+    if (!main || main == &form || form.Owner() != Application) return nullptr;
+    return WindowOf(*main);
+}
+
+Qt::WindowFlags FlagsFor(const TForm& form, bool dialog) {
+    Qt::WindowFlags flags = (dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    const TBorderIcons icons = form.BorderIcons();
+    if (icons.Contains(biSystemMenu)) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (icons.Contains(biMinimize)) flags |= Qt::WindowMinimizeButtonHint;
+    if (icons.Contains(biMaximize)) flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+}  // namespace
+
+std::unique_ptr<FormHandle> CreateFormHandle(TForm& form) { return std::make_unique<FormView>(form); }
+
+FormView* WindowOf(TForm& form) {
+    form.HandleNeeded();
+    return static_cast<FormView*>(form.Handle());
+}
+
+FormView::FormView(TForm& form)
+    : QWidget(MainWindowFor(form), FlagsFor(form, MainWindowFor(form) != nullptr)), form_(form) {
     setAttribute(Qt::WA_QuitOnClose, false);  // the main window's close ends the run
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -81,131 +53,175 @@ FormView::FormView(TForm* form) : ElementView(form, nullptr) {
     scroller_->setFrameShape(QFrame::NoFrame);
     scroller_->setWidgetResizable(true);  // the client fills the view, and is never smaller than its extent
     scroller_->setFocusPolicy(Qt::NoFocus);
-    client_ = new ClientView(form, nullptr);
+    client_ = new ContainerView(form, nullptr, true);
+    client_->ExtentChanged = [this] { UpdateScrollBars(); };
     scroller_->setWidget(client_);
     layout->addWidget(scroller_);
-    SetFrame(bsSizeable, AllBorderIcons);
+    if (Application && Application->MainForm() == &form)
+        setWindowIconText(QString::fromStdString(Application->Title()));
+    CaptionChanged();
+    MenuChanged();
+    FrameChanged();
+    PlaceChanged();
+    SizeChanged();
 }
 
 FormView::~FormView() = default;
 
-TForm* FormView::Form() const { return static_cast<TForm*>(Control()); }
-
-void FormView::ApplyBounds(int left, int top, int width, int height) {
-    sizedByClient_ = false;
-    outerSize_ = QSize(width, height);
-    move(left, top);  // a window's position is that of its frame
-    ApplySize();
+void FormView::ControlChanged() {
+    client_->ControlChanged();
 }
 
-void FormView::SetClientSize(int width, int height) {
-    sizedByClient_ = true;
-    clientSize_ = QSize(width, height);
-    ApplySize();
+void FormView::ChildChanged(const TControl& child, const TRect& oldBounds) { client_->ChildChanged(child, oldBounds); }
+
+void FormView::ChildRemoved(const TControl& child) { client_->ChildRemoved(child); }
+
+void FormView::CaptionChanged() { setWindowTitle(QString::fromStdString(form_.Caption())); }
+
+void FormView::FrameChanged() {
+    const Qt::WindowFlags flags = FlagsFor(form_, windowType() == Qt::Dialog);
+    if (flags != windowFlags()) setWindowFlags(flags);
+    client_->SetScrollable(form_.BorderStyle() == bsSizeable);
+    SizeChanged();
 }
 
-QSize FormView::ClientSize() const {
-    if (sizedByClient_) return clientSize_;
-    if (layout()) layout()->activate();
-    return scroller_->viewport()->size();
+void FormView::MenuChanged() {
+    delete menuBar_;
+    menuBar_ = nullptr;
+    TMainMenu* menu = form_.Menu();
+    if (!menu) return;
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setNativeMenuBar(false);  // always in the window itself
+    std::vector<std::string> captions;
+    for (TMenuItem* item : menu->Items()) captions.push_back(item->Caption());
+    const auto shown = MenuCaptionsWithAccessKeys(captions);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        TMenuItem* item = menu->Items()[i];
+        QAction* action = menuBar_->addAction(QString::fromStdString(shown[i]));
+        // Run once the menu bar has let go of the item, so that it is not
+        // left highlighted behind a window the handler shows modally.
+        QObject::connect(action, &QAction::triggered, menuBar_, [item] { item->Click(); }, Qt::QueuedConnection);
+    }
+    static_cast<QVBoxLayout*>(layout())->setMenuBar(menuBar_);
 }
 
-// The menu bar lies inside the window but outside its client area; the
-// frame is the window manager's, known only once it has decorated the window.
-void FormView::ApplySize() {
-    const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
-    framesUsed_ = platform::FrameMargins(this);
-    QSize size = sizedByClient_
-                     ? QSize(clientSize_.width(), clientSize_.height() + menuHeight)
-                     : QSize(outerSize_.width() - framesUsed_.left() - framesUsed_.right(),
-                             outerSize_.height() - framesUsed_.top() - framesUsed_.bottom());
-    size = size.expandedTo(QSize(1, 1));
-    if (fixedSize_) {
+int FormView::MenuHeight() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }
+
+// One row of items, as every window's menu bar is; measured once.
+int MenuBarHeight() {
+    static const int height = [] {
+        QMenuBar bar;
+        bar.setNativeMenuBar(false);
+        bar.addAction(QStringLiteral("Menu"));
+        return bar.sizeHint().height();
+    }();
+    return height;
+}
+
+int ScrollBarWidth() { return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent); }
+
+// The scroll bars are the form's to decide.
+void FormView::UpdateScrollBars() {
+    const TForm::ScrollBars shown = form_.ScrollBarsShown();
+    scroller_->setHorizontalScrollBarPolicy(shown.horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    scroller_->setVerticalScrollBarPolicy(shown.vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+// The widget holds the menu bar and the client area with its scroll bars;
+// the window manager's frame lies around it.
+void FormView::SizeChanged() {
+    UpdateScrollBars();
+    const TRect& frame = form_.Frame();
+    const QSize size =
+        QSize(form_.Width() - frame.Left - frame.Right, form_.Height() - frame.Top - frame.Bottom).expandedTo(QSize(1, 1));
+    if (form_.BorderStyle() == bsSingle) {
         setFixedSize(size);
     } else {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        resize(size);
+        if (this->size() != size) resize(size);
     }
 }
 
-void FormView::SetFrame(TFormBorderStyle style, TBorderIcons icons) {
-    fixedSize_ = style == bsSingle;
-    Qt::WindowFlags flags = (ownedByMainWindow_ ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (icons.Contains(biSystemMenu)) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (icons.Contains(biMinimize)) flags |= Qt::WindowMinimizeButtonHint;
-    if (icons.Contains(biMaximize)) flags |= Qt::WindowMaximizeButtonHint;
-    if (flags != windowFlags()) setWindowFlags(flags);
-    const auto policy = fixedSize_ ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
-    scroller_->setHorizontalScrollBarPolicy(policy);
-    scroller_->setVerticalScrollBarPolicy(policy);
-    client_->SetScrollable(!fixedSize_);
-    if (!outerSize_.isEmpty() || !clientSize_.isEmpty()) ApplySize();
+// A window's position is that of its frame.
+void FormView::PlaceChanged() { move(form_.Left(), form_.Top()); }
+
+void FormView::Show() {
+    show();
+    platform::BringToFront(this);
 }
 
-// The main window's other windows stand on top of it and share its taskbar
-// entry: for the window manager they are its dialogs.
-void FormView::SetMainWindow(FormView* main) {
-    const bool wasVisible = isVisible();
-    ownedByMainWindow_ = main != nullptr;
-    setParent(main);
-    SetFrame(Form()->BorderStyle(), Form()->BorderIcons());
-    if (wasVisible) show();
-}
-
-void FormView::SetMenu(TMainMenu* menu) {
-    delete menuBar_;
-    menuBar_ = nullptr;
-    if (menu) {
-        menuBar_ = new QMenuBar(this);
-        menuBar_->setNativeMenuBar(false);  // always in the window itself
-        std::vector<std::string> captions;
-        for (TMenuItem* item : menu->Items()) captions.push_back(item->Caption());
-        const auto shown = MenuCaptionsWithAccessKeys(captions);
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            TMenuItem* item = menu->Items()[i];
-            QAction* action = menuBar_->addAction(QString::fromStdString(shown[i]));
-            // Run once the menu bar has let go of the item, so that it is not
-            // left highlighted behind a window the handler shows modally.
-            QObject::connect(action, &QAction::triggered, menuBar_, [item] { item->Click(); },
-                             Qt::QueuedConnection);
-        }
-        static_cast<QVBoxLayout*>(layout())->setMenuBar(menuBar_);
-    }
-    if (!outerSize_.isEmpty() || !clientSize_.isEmpty()) ApplySize();
-}
-
-void FormView::ApplyLook() {
-    client_->update();
-}
-
-void FormView::RunModalLoop() {
+void FormView::RunModal() {
+    setWindowModality(Qt::ApplicationModal);  // only while hidden
+    Show();
     QEventLoop loop;
     modalLoop_ = &loop;
     loop.exec(QEventLoop::DialogExec);
     modalLoop_ = nullptr;
+    setWindowModality(Qt::NonModal);
+    // With no window manager nobody else gives the keyboard back.
+    if (QWidget* main = parentWidget(); main && main->isVisible()) platform::BringToFront(main);
+}
+
+void FormView::Close() { close(); }
+
+// The window manager's frame is known once it has decorated the window.
+void FormView::NoteFrame() {
+    if (form_.FrameIsKnown()) return;
+    const QMargins frame = platform::FrameMargins(this);
+    if (frame.isNull()) return;
+    form_.FrameKnown({frame.left(), frame.top(), frame.right(), frame.bottom()});
 }
 
 bool FormView::event(QEvent* event) {
     switch (event->type()) {
-    case QEvent::Move:
     case QEvent::Show:
     case QEvent::WindowActivate:
-        // Once the window manager has framed the window, the client area is
-        // the outer size less that frame.
-        if (!sizedByClient_ && !outerSize_.isEmpty() && platform::FrameMargins(this) != framesUsed_)
-            ApplySize();
+        NoteFrame();
+        break;
+    // What the user or the window manager did (the window system's own
+    // events) is kept. Before the frame is known, a position would be the
+    // client area's rather than the frame's.
+    case QEvent::Move:
+        NoteFrame();
+        if (event->spontaneous() && form_.FrameIsKnown()) form_.MovedTo(frameGeometry().x(), frameGeometry().y());
+        break;
+    case QEvent::Resize:
+        NoteFrame();
+        if (event->spontaneous() && form_.FrameIsKnown()) {
+            form_.ResizedTo(frameGeometry().width(), frameGeometry().height());
+            UpdateScrollBars();
+        }
         break;
     default:
         break;
     }
-    return ElementView::event(event);
+    return QWidget::event(event);
 }
 
+// Closing hides the window and keeps its native window (an accepted close
+// would destroy it), so that it comes back as the user left it.
 void FormView::closeEvent(QCloseEvent* event) {
-    event->accept();
+    event->ignore();
+    hide();
     if (modalLoop_) modalLoop_->quit();
-    if (auto* form = Form()) form->Closed();
+    form_.Closed();
+}
+
+// A window without a minimise box is not left minimised: the window
+// manager may offer the command anyway.
+void FormView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) &&
+        !form_.BorderIcons().Contains(biMinimize)) {
+        QTimer::singleShot(0, this, [this] {
+            if (!(windowState() & Qt::WindowMinimized)) return;
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            Show();
+        });
+    }
+    QWidget::changeEvent(event);
 }
 
 }  // namespace classlib_qt
+
+classlib_qt::FormView* TForm::Window() { return classlib_qt::WindowOf(*this); }

@@ -1,11 +1,12 @@
-// How the elements look: fonts, colours, and the painting rules of labels,
-// panels, pictures and a window's client area. Nothing else paints.
+// How the elements look: fonts, colours, text layout, and the painting rules
+// of labels, panels, pictures and a window's client area. Nothing else paints.
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QtMath>
+#include <cmath>
 #include <cstdio>
 
 #include "classlib/qt/views.h"
@@ -61,81 +62,119 @@ static int LineHeight(const QFont& font) { return Ascent(font) + qCeil(QFontMetr
 // Word wrapping breaks at spaces only. Runs of spaces inside a line stay as
 // they are; the run at a break is dropped. A word wider than the width stands
 // alone on its line and is cut at the label's right edge when drawn.
-LabelLayout LayOutLabel(const QString& text, const QFont& font, bool wordWrap, int wrapWidth) {
-    QFontMetrics metrics(font);
-    LabelLayout layout;
+//
+// Each run is measured once: with kerning off, a line's advance is the sum of
+// its runs' exact advances, rounded as Qt rounds a whole string's.
+TextLayout LayOutText(std::string_view utf8, const TFont& tfont, bool wordWrap, int wrapWidth) {
+    TextLayout layout;
+    if (!QGuiApplication::instance()) return layout;
+    const QFont font = ToQFont(tfont);
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    const QFontMetricsF metrics(font);
     layout.lineHeight = LineHeight(font);
+    auto rounded = [](qreal advance) { return static_cast<int>(std::floor(advance + 0.5)); };
+    auto push = [&](const QString& line, qreal advance) {
+        layout.lines.push_back(line.toStdString());
+        layout.width = qMax(layout.width, rounded(advance));
+    };
     if (!wordWrap) {
-        layout.lines = QStringList{text};
-    } else {
-        qsizetype i = 0;
-        const qsizetype n = text.size();
-        auto takeRun = [&](bool spaces) {
-            qsizetype start = i;
-            while (i < n && (text[i] == u' ') == spaces) ++i;
-            return text.mid(start, i - start);
-        };
-        QString line = takeRun(true);
-        line += takeRun(false);
-        auto fits = [&](const QString& s) { return metrics.horizontalAdvance(s) <= wrapWidth; };
-        while (i < n) {
-            QString candidate = line + takeRun(true);
-            QString word = takeRun(false);
-            if (word.isEmpty()) {  // spaces at the end: kept where they fit
-                if (fits(candidate)) line = candidate;
-                break;
-            }
-            candidate += word;
-            if (fits(candidate)) {
-                line = candidate;
-            } else {
-                layout.lines << line;
-                line = word;
-            }
-        }
-        layout.lines << line;
+        push(text, metrics.horizontalAdvance(text));
+        return layout;
     }
-    for (const QString& l : layout.lines) layout.width = qMax(layout.width, metrics.horizontalAdvance(l));
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    auto takeRun = [&](bool spaces) {
+        const qsizetype start = i;
+        while (i < n && (text[i] == u' ') == spaces) ++i;
+        return text.mid(start, i - start);
+    };
+    auto advanceOf = [&](const QString& run) { return run.isEmpty() ? 0.0 : metrics.horizontalAdvance(run); };
+    QString line = takeRun(true);
+    qreal lineAdvance = advanceOf(line);
+    const QString firstWord = takeRun(false);
+    line += firstWord;
+    lineAdvance += advanceOf(firstWord);
+    auto fits = [&](qreal advance) { return rounded(advance) <= wrapWidth; };
+    while (i < n) {
+        const QString spaces = takeRun(true);
+        const qreal spacesAdvance = advanceOf(spaces);
+        const QString word = takeRun(false);
+        if (word.isEmpty()) {  // spaces at the end: kept where they fit
+            if (fits(lineAdvance + spacesAdvance)) {
+                line += spaces;
+                lineAdvance += spacesAdvance;
+            }
+            break;
+        }
+        const qreal wordAdvance = advanceOf(word);
+        if (fits(lineAdvance + spacesAdvance + wordAdvance)) {
+            line += spaces;
+            line += word;
+            lineAdvance += spacesAdvance + wordAdvance;
+        } else {
+            push(line, lineAdvance);
+            line = word;
+            lineAdvance = wordAdvance;
+        }
+    }
+    push(line, lineAdvance);
     return layout;
 }
 
-const LabelLayout& LabelView::Layout(int wrapWidth) {
-    auto* label = static_cast<TLabel*>(Control());
-    if (!layoutValid_ || layoutWidth_ != wrapWidth) {
-        layout_ = LayOutLabel(QString::fromStdString(label->Caption()), ToQFont(label->Font()),
-                              label->WordWrap(), wrapWidth);
-        layoutValid_ = true;
-        layoutWidth_ = wrapWidth;
-    }
-    return layout_;
-}
+namespace rendering {
+
+namespace {
 
 // A label is opaque: its bounds in its colour, then the lines from the
 // top-left corner; what falls outside the bounds is cut off.
-void LabelView::paintEvent(QPaintEvent*) {
-    auto* label = static_cast<TLabel*>(Control());
-    QPainter painter(this);
-    painter.fillRect(rect(), ToQColor(label->Color()));
-    const LabelLayout& layout = Layout(label->WrapWidth());
-    QFont font = ToQFont(label->Font());
+void PaintLabel(QPainter& painter, const TLabel& label) {
+    painter.fillRect(0, 0, label.Width(), label.Height(), ToQColor(label.Color()));
+    const QFont font = ToQFont(label.Font());
     painter.setFont(font);
-    painter.setPen(ToQColor(label->Font().Color));
+    painter.setPen(ToQColor(label.Font().Color));
     const int ascent = Ascent(font);
-    for (int i = 0; i < layout.lines.size(); ++i) {
-        int top = i * layout.lineHeight;
-        if (top >= height()) break;
-        painter.drawText(QPoint(0, top + ascent), layout.lines[i]);
+    const auto& lines = label.Lines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int top = static_cast<int>(i) * label.LineHeight();
+        if (top >= label.Height()) break;
+        painter.drawText(QPoint(0, top + ascent), QString::fromStdString(lines[i]));
     }
 }
 
-// Raised bevel: light top and left edges, dark bottom and right edges (the
-// dark edges own the top-right and bottom-left corners). Each edge is a
-// rectangle one pixel wide, so that it covers whole pixels at any
-// device-pixel ratio.
-void PanelView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), ToQColor(Control()->Color()));
-    const int w = width(), h = height();
+// Unscaled from the box's top-left corner and cut at the box; the rest of
+// the box is not painted, so the parent's background shows. The picture is
+// decoded at its first paint; a failure is reported once.
+void PaintImage(QPainter& painter, TImage& image) {
+    TJPEGImage& jpeg = image.Picture();
+    if (jpeg.Decode()) {
+        const QImage picture(jpeg.Pixels().data(), jpeg.Width(), jpeg.Height(), jpeg.Width() * 3,
+                             QImage::Format_RGB888);
+        painter.drawImage(QPoint(0, 0), picture);
+    } else if (!image.FailureReported() && !jpeg.Empty()) {
+        image.SetFailureReported();
+        const TComponent* owner = image.Owner();
+        std::fprintf(stderr, "wenderal: window %s, element %s: the picture cannot be shown: %s\n",
+                     owner ? owner->Name().c_str() : "?", image.Name().c_str(), jpeg.Error().c_str());
+    }
+}
+
+}  // namespace
+
+void PaintControl(QPainter& painter, TControl& control) {
+    if (const auto* label = dynamic_cast<const TLabel*>(&control))
+        PaintLabel(painter, *label);
+    else if (auto* image = dynamic_cast<TImage*>(&control))
+        PaintImage(painter, *image);
+}
+
+// A window's client area is its colour. A panel adds a raised bevel: light
+// top and left edges, dark bottom and right edges (the dark edges own the
+// top-right and bottom-left corners). Each edge is a rectangle one pixel
+// wide, so that it covers whole pixels at any device-pixel ratio.
+void PaintBackground(QPainter& painter, const TWinControl& container, QSize size, const QRect& dirty) {
+    painter.fillRect(dirty, ToQColor(container.Color()));
+    if (!dynamic_cast<const TPanel*>(&container)) return;
+    const int w = size.width(), h = size.height();
     const QColor light = ToQColor(clBtnHighlight), dark = ToQColor(clBtnShadow);
     painter.fillRect(0, 0, w - 1, 1, light);
     painter.fillRect(0, 0, 1, h - 1, light);
@@ -143,35 +182,6 @@ void PanelView::paintEvent(QPaintEvent*) {
     painter.fillRect(0, h - 1, w, 1, dark);
 }
 
-const QImage& ImageView::Picture() {
-    if (picture_.isNull()) {
-        TJPEGImage& jpeg = static_cast<TImage*>(Control())->Picture();
-        if (jpeg.Decode()) {
-            picture_ = QImage(jpeg.Pixels().data(), jpeg.Width(), jpeg.Height(), jpeg.Width() * 3,
-                              QImage::Format_RGB888);
-        } else if (!reported_ && !jpeg.Empty()) {
-            reported_ = true;
-            const TComponent* owner = Control()->Owner();
-            std::fprintf(stderr, "wenderal: window %s, element %s: the picture cannot be shown: %s\n",
-                         owner ? owner->Name().c_str() : "?", Control()->Name().c_str(),
-                         jpeg.Error().c_str());
-        }
-    }
-    return picture_;
-}
-
-// Unscaled from the box's top-left corner and cut at the box; the rest of
-// the box is not painted, so the parent's background shows.
-void ImageView::paintEvent(QPaintEvent*) {
-    const QImage& picture = Picture();
-    if (picture.isNull()) return;
-    QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), picture);
-}
-
-void ClientView::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    painter.fillRect(event->rect(), ToQColor(Control()->Color()));
-}
+}  // namespace rendering
 
 }  // namespace classlib_qt

@@ -1,155 +1,140 @@
-// The window-system side of the class library: one Qt widget class per kind
-// of element, each owned by the element it shows. Only the class library (and
-// its tests) include this header.
+// The window-system side of the class library: the Qt widgets that stand for
+// windowed controls. Only the class library, its own tests, the gallery and
+// the benchmarks include this header.
 //
-// Every view paints by the rules in rendering.cpp; a view's geometry is its
-// element's bounds in the parent's client area.
+// A ContainerView is the window of a container (a window's client area or a
+// panel): it paints its background and then its graphic controls in element
+// order by the rules in rendering.cpp, and it finds the control under the
+// mouse for clicks and the cursor. A FormView is a top-level window: a menu
+// bar over a scroll area that holds the client area.
 #pragma once
 #include <QFont>
 #include <QImage>
 #include <QMargins>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 #include "classlib/forms.h"
+#include "classlib/handles.h"
 #include "classlib/qt/platform.h"
 
+class QAccessibleInterface;
 class QEventLoop;
 class QMenuBar;
+class QPainter;
 class QScrollArea;
 
 namespace classlib_qt {
 
 QFont ToQFont(const TFont& font);
 QColor ToQColor(TColor color);
+inline QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
 
-class ElementView : public QWidget {
+// The painting rules (rendering.cpp).
+namespace rendering {
+// A container's own background: its colour, and a panel's bevel.
+void PaintBackground(QPainter& painter, const TWinControl& container, QSize size, const QRect& dirty);
+// A graphic control at the painter's origin, cut at its box.
+void PaintControl(QPainter& painter, TControl& control);
+}  // namespace rendering
+
+class ContainerView : public QWidget, public ControlHandle {
 public:
-    ElementView(TControl* control, QWidget* parent);
-    ~ElementView() override;
-    TControl* Control() const { return control_; }
+    ContainerView(TWinControl& container, QWidget* parent, bool scrollable);
+    ~ContainerView() override;
+    TWinControl& Container() const { return container_; }
 
-    virtual void ApplyBounds(int left, int top, int width, int height);
-    virtual void ApplyLook();  // font, colour or cursor changed
+    // The topmost graphic control at a point of this view, if any.
+    TControl* ControlAt(QPoint at) const;
+    bool Holds(const TControl* control) const;
+    // The size the elements need, for the scroll range of a sizable window.
+    QSize Extent() const;
+
+    void ControlChanged() override;
+    void ChildChanged(const TControl& child, const TRect& oldBounds) override;
+    void ChildRemoved(const TControl& child) override;
+    void SetScrollable(bool scrollable);
+    // Run when the elements' extent may have changed.
+    std::function<void()> ExtentChanged;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
-    friend class ::TControl;
-    TControl* control_;
-    bool pressed_ = false;
+    // Graphic controls that come later in an enclosing container's list
+    // than the window this view is in, and so lie above it where they
+    // overlap: each with its box in this view's coordinates, bottom first.
+    std::vector<std::pair<TControl*, QRect>> LaterControlsAbove() const;
+    void UpdateExtent();
+    void UpdateCursor(QPoint at);
+
+    TWinControl& container_;
+    bool scrollable_;
+    const TControl* pressed_ = nullptr;
+    std::optional<QPoint> mouseAt_;
 };
 
-// Text laid out as a label draws it: lines and the size they need.
-struct LabelLayout {
-    QStringList lines;
-    int width = 0;       // the widest line
-    int lineHeight = 0;  // the font's line height
-};
-LabelLayout LayOutLabel(const QString& text, const QFont& font, bool wordWrap, int wrapWidth);
-
-class LabelView : public ElementView {
+class FormView : public QWidget, public FormHandle {
 public:
-    LabelView(TLabel* label, QWidget* parent) : ElementView(label, parent) {}
-    const LabelLayout& Layout(int wrapWidth);
-    void Invalidate() { layoutValid_ = false; update(); }
-    bool Polished() const { return polished_; }
-
-protected:
-    bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    bool polished_ = false;
-    LabelLayout layout_;
-    bool layoutValid_ = false;
-    int layoutWidth_ = -1;
-};
-
-class PanelView : public ElementView {
-public:
-    using ElementView::ElementView;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
-
-class ImageView : public ElementView {
-public:
-    ImageView(TImage* image, QWidget* parent) : ElementView(image, parent) {}
-    void PictureChanged() { picture_ = QImage(); reported_ = false; update(); }
-    // Decodes the picture if not done yet; reports a failure once.
-    const QImage& Picture();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QImage picture_;
-    bool reported_ = false;
-};
-
-// The client area of a window: the window's colour, and for a sizable window
-// the scroll range, which is the extent of its elements.
-class ClientView : public ElementView {
-public:
-    ClientView(TForm* form, QWidget* parent);
-    void SetScrollable(bool scrollable);
-    QSize Extent() const;
-    void UpdateExtent();  // after an element moved or changed size
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    bool scrollable_ = true;
-};
-
-class FormView : public ElementView {
-public:
-    explicit FormView(TForm* form);
+    explicit FormView(TForm& form);
     ~FormView() override;
 
-    ClientView* Client() const { return client_; }
+    TForm& Form() const { return form_; }
+    ContainerView* Client() const { return client_; }
     QScrollArea* Scroller() const { return scroller_; }
     QMenuBar* MenuBar() const { return menuBar_; }
 
-    void ApplyBounds(int left, int top, int width, int height) override;
-    void ApplyLook() override;
-    void SetClientSize(int width, int height);
-    QSize ClientSize() const;
-    void SetFrame(TFormBorderStyle style, TBorderIcons icons);
-    void SetMainWindow(FormView* main);
-    void SetMenu(TMainMenu* menu);
-
-    void RunModalLoop();
+    void ControlChanged() override;
+    void ChildChanged(const TControl& child, const TRect& oldBounds) override;
+    void ChildRemoved(const TControl& child) override;
+    void CaptionChanged() override;
+    void FrameChanged() override;
+    void MenuChanged() override;
+    void PlaceChanged() override;
+    void SizeChanged() override;
+    void Show() override;
+    void RunModal() override;
+    void Close() override;
+    bool Visible() const override { return isVisible(); }
+    int MenuHeight() const override;
+    void UpdateScrollBars();
 
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    void ApplySize();
-    TForm* Form() const;
+    void NoteFrame();
 
+    TForm& form_;
     QScrollArea* scroller_;
-    ClientView* client_;
+    ContainerView* client_;
     QMenuBar* menuBar_ = nullptr;
-    bool sizedByClient_ = false;
-    QSize clientSize_, outerSize_;
-    QMargins framesUsed_;
-    bool fixedSize_ = false;
-    bool ownedByMainWindow_ = false;
     QEventLoop* modalLoop_ = nullptr;
 };
+
+// The view a control is shown in: its own for a windowed control, its
+// container's for a graphic one; made if not yet there.
+ContainerView* ViewOf(TControl& control);
+// A window's top-level widget, made if not yet there.
+FormView* WindowOf(TForm& form);
 
 // What assistive technology is told about the elements (accessibility.cpp).
 namespace accessibility {
 // Gives labels, pictures and panels their text and role; once the
 // application object exists.
 void Install();
-}
+// The interface that stands for a control.
+QAccessibleInterface* InterfaceOf(TControl& control);
+// A graphic control left its container.
+void Forget(const TControl& control);
+}  // namespace accessibility
 
 }  // namespace classlib_qt

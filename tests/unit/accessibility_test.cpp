@@ -33,19 +33,21 @@ void Walk(QAccessibleInterface* root, std::vector<Node>& nodes) {
     }
 }
 
-std::vector<Node> Tree(const TForm& form) {
+std::vector<Node> Tree(TForm& form) {
     std::vector<Node> nodes;
     Walk(QAccessible::queryAccessibleInterface(form.Window()), nodes);
     return nodes;
 }
 
-// The nodes that stand for elements: text, buttons, pictures and panels.
-std::vector<Node> Elements(const TForm& form) {
+// The nodes that stand for elements: text, buttons and pictures (which have
+// no widget of their own) and panels.
+std::vector<Node> Elements(TForm& form) {
     std::vector<Node> elements;
-    for (const Node& node : Tree(form))
-        if (node.iface->object() && dynamic_cast<classlib_qt::ElementView*>(node.iface->object()) &&
-            node.iface->object() != form.ClientView())
+    for (const Node& node : Tree(form)) {
+        QObject* object = node.iface->object();
+        if (!object || (dynamic_cast<classlib_qt::ContainerView*>(object) && object != form.Window()->Client()))
             elements.push_back(node);
+    }
     return elements;
 }
 
@@ -197,7 +199,7 @@ TEST_F(Accessibility, RolesFollowTheElements) {
     auto* label = testing_support::Find<TLabel>(*form, "Label");
     auto* image = testing_support::Find<TImage>(*form, "Image");
     ASSERT_TRUE(label && image);
-    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(testing_support::WidgetOf(label));
+    QAccessibleInterface* text = classlib_qt::accessibility::InterfaceOf(*label);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->role(), QAccessible::StaticText);
     EXPECT_TRUE(text->actionInterface()->actionNames().isEmpty());
@@ -217,7 +219,7 @@ TEST_F(Accessibility, RolesFollowTheElements) {
     testing_support::ProcessEvents();
     EXPECT_EQ(clicks, 1);
 
-    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(testing_support::WidgetOf(image));
+    QAccessibleInterface* picture = classlib_qt::accessibility::InterfaceOf(*image);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->role(), QAccessible::Graphic);
     EXPECT_EQ(picture->text(QAccessible::Name), "Okno");

@@ -197,7 +197,7 @@ TEST(Builder, HandlerNamesRunTheClassMethodsAndFieldsPointAtElements) {
     EXPECT_EQ(form.Text->Caption(), "Press");
     EXPECT_EQ(form.Item->Caption(), "Plik");
     ShowAndWait(form);
-    MouseClick(WidgetOf(form.Text), Qt::LeftButton, QPoint(2, 2));
+    MouseClick(form.Text, Qt::LeftButton, QPoint(2, 2));
     form.Window()->MenuBar()->actions().at(0)->trigger();
     ProcessEvents();
     ASSERT_EQ(form.ran.size(), 2u);

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWindow>
 #include <algorithm>
 #include <sstream>
 
@@ -229,8 +230,8 @@ bool IsWindowFont(const TFont& font) { return font == TFont{}; }
 // How many pixels of `area` (in the label's own coordinates) the label's
 // text paints in a colour other than its background; at a device-pixel ratio
 // above 1, a pixel counts when any of its device pixels does.
-int InkPixels(const TLabel& label, QRect area) {
-    const QImage image = testing_support::WidgetOf(&label)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+int InkPixels(TLabel& label, QRect area) {
+    const QImage image = testing_support::GrabControl(label);
     const int ratio = qRound(image.devicePixelRatio());
     const TColor background = ColorToRGB(label.Color());
     const QRgb paper = qRgb(background.Red(), background.Green(), background.Blue());
@@ -360,9 +361,8 @@ TEST(DetailWindows, NoTextIsHidden) {
             auto* label = dynamic_cast<TLabel*>(controls[i]);
             if (!label) continue;
             const std::string where = std::string(row.key) + " " + label->Name() + ": ";
-            const auto layout = classlib_qt::LayOutLabel(QString::fromStdString(label->Caption()),
-                                                         classlib_qt::ToQFont(label->Font()), label->WordWrap(),
-                                                         label->WrapWidth());
+            const auto layout =
+                classlib_qt::LayOutText(label->Caption(), label->Font(), label->WordWrap(), label->WrapWidth());
             const int needed = layout.lineHeight * static_cast<int>(layout.lines.size());
             if (needed > label->Height())
                 hidden << where << layout.lines.size() << " lines need " << needed << " px, the box has "
@@ -403,9 +403,8 @@ TEST(DetailWindows, TitleBandLargerTitlesAndTheSizableWindow) {
     auto* title = dynamic_cast<TLabel*>(form->FindComponent("Label1"));
     const QImage shown = testing_support::GrabClient(*form);
     const QRect band(title->Left(), title->Top(), title->Width(), title->Height());
-    EXPECT_EQ(band.size(), QSize(classlib_qt::LayOutLabel(QString::fromStdString(title->Caption()),
-                                                          classlib_qt::ToQFont(title->Font()), false, 0).width,
-                                 title->Height()));
+    EXPECT_EQ(band.size(),
+              QSize(classlib_qt::LayOutText(title->Caption(), title->Font(), false, 0).width, title->Height()));
     EXPECT_EQ(shown.pixelColor(band.topLeft()), Painted(clBackground));
     EXPECT_EQ(shown.pixelColor(band.bottomRight()), Painted(clBackground));
     EXPECT_EQ(Painted(clBackground), QColor(0, 128, 128));
@@ -437,11 +436,11 @@ TEST(DetailWindows, TitleBandLargerTitlesAndTheSizableWindow) {
     EXPECT_FALSE(scroller->verticalScrollBar()->isVisible());
     EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
     const QSize designed = sizable->Window()->size();
-    sizable->Window()->resize(300, 200);
+    sizable->Window()->windowHandle()->resize(300, 200);  // as the window manager does for the user
     testing_support::ProcessEvents();
     EXPECT_TRUE(scroller->verticalScrollBar()->isVisible());
     EXPECT_TRUE(scroller->horizontalScrollBar()->isVisible());
     EXPECT_EQ(scroller->verticalScrollBar()->maximum(), 182 + 153 - scroller->viewport()->height());
-    sizable->Window()->resize(designed);
+    sizable->Window()->windowHandle()->resize(designed);
     sizable->Window()->hide();
 }

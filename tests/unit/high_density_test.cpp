@@ -33,6 +33,8 @@ qreal Ratio() { return QGuiApplication::primaryScreen()->devicePixelRatio(); }
 TEST(HighDensity, TextIsDrawnAtFullResolution) {
     if (Ratio() != 2) GTEST_SKIP() << "for a device-pixel ratio of 2 (QT_SCALE_FACTOR=2)";
     if (!wendorix) CreateWindows();
+    testing_support::ShowAndWait(*wendorix);
+    testing_support::ShowAndWait(*molterna);
     const struct {
         const char* what;
         TLabel* label;
@@ -42,17 +44,21 @@ TEST(HighDensity, TextIsDrawnAtFullResolution) {
         {"title, -16 bold", molterna->Label1},
         {"wrapped text", molterna->Label3},
     };
+    struct Hide {
+        ~Hide() { molterna->Window()->hide(); }
+    } hideAfterwards;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QWidget* view = testing_support::WidgetOf(c.label);
-        const QImage fine = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QWidget* view = testing_support::ViewOf(c.label);
+        const QRect box(testing_support::InView(*c.label, QPoint(0, 0)), QSize(c.label->Width(), c.label->Height()));
+        const QImage fine = view->grab(box).toImage().convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(fine.devicePixelRatio(), 2);
-        ASSERT_EQ(fine.size(), view->size() * 2);
+        ASSERT_EQ(fine.size(), box.size() * 2);
 
         // The same label at ratio 1, rendered off the screen.
-        QImage coarse(view->size(), QImage::Format_RGB32);
+        QImage coarse(box.size(), QImage::Format_RGB32);
         coarse.setDevicePixelRatio(1);
-        view->render(&coarse);
+        view->render(&coarse, QPoint(), QRegion(box));
 
         const QColor paper = testing_support::Painted(c.label->Color());
         const QRect ink = testing_support::InkBounds(coarse, coarse.rect(), paper);
@@ -103,7 +109,7 @@ TEST(HighDensity, PanelBevelCoversWholePixels) {
         {.name = "bevel", .clientSize = forms::Size{60, 40},
          .elements = {{.kind = forms::Kind::Panel, .name = "Panel", .left = 5, .top = 5, .width = 12, .height = 8,
                        .color = clCream}}});
-    QWidget* panel = testing_support::WidgetOf(testing_support::Find<TPanel>(*form, "Panel"));
+    QWidget* panel = testing_support::ViewOf(testing_support::Find<TPanel>(*form, "Panel"));
     testing_support::ShowAndWait(*form);
     const QImage fine = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QImage coarse(panel->size(), QImage::Format_RGB32);

@@ -166,11 +166,13 @@ protected:
     // A click as the window system delivers it, at the label's middle,
     // after scrolling the label into view; returns the window it opened.
     static TForm* ClickAndSeeWhatOpens(TLabel* label, QPoint at = {-1, -1}) {
-        QWidget* widget = testing_support::WidgetOf(label);
-        wendorix->Window()->Scroller()->ensureWidgetVisible(widget, 0, 0);
+        QWidget* view = testing_support::ViewOf(label);
+        const QPoint origin = testing_support::InView(*label, QPoint(0, 0));
+        const QPoint middle = view->mapTo(wendorix->Window()->Client(), origin + QPoint(label->Width() / 2, label->Height() / 2));
+        wendorix->Window()->Scroller()->ensureVisible(middle.x(), middle.y(), label->Width() / 2, label->Height() / 2);
         testing_support::ProcessEvents();
-        if (at.x() < 0) at = widget->rect().center();
-        return ClickAt(widget->mapTo(wendorix->Window(), at));
+        if (at.x() < 0) at = QPoint(label->Width() / 2, label->Height() / 2);
+        return ClickAt(view->mapTo(wendorix->Window(), origin + at));
     }
 
     static TForm* ClickAt(QPoint inWindow) {
@@ -268,9 +270,10 @@ TEST_F(IndexWindow, TheIndexTakesNoInputWhileAWindowIsShown) {
     QTimer::singleShot(0, [&] {
         blocked = QApplication::activeModalWidget() == molterna->Window();
         // A click on another entry, while molterna is up, opens nothing.
-        QWidget* other = testing_support::WidgetOf(Label("Label7"));
+        TLabel* other = Label("Label7");
         QTest::mouseClick(wendorix->Window()->windowHandle(), Qt::LeftButton, {},
-                          other->mapTo(wendorix->Window(), other->rect().center()));
+                          testing_support::ViewOf(other)->mapTo(
+                              wendorix->Window(), testing_support::InView(*other, QPoint(other->Width() / 2, 6))));
         testing_support::ProcessEvents();
         if (bredowski->Visible()) openedFromBlockedIndex = bredowski;
         molterna->Window()->close();
@@ -287,12 +290,16 @@ TEST_F(IndexWindow, TheLastRowIsReachedByScrollingToTheEnd) {
     QScrollBar* bar = scroller->verticalScrollBar();
     bar->setValue(0);
     testing_support::ProcessEvents();
-    QWidget* last = testing_support::WidgetOf(Label("Label204"));
+    TLabel* last = Label("Label204");
+    auto inViewport = [&] {
+        return QRect(testing_support::ViewOf(last)->mapTo(scroller->viewport(), testing_support::InView(*last, QPoint(0, 0))),
+                     QSize(last->Width(), last->Height()));
+    };
     const QRect viewport = scroller->viewport()->rect();
-    EXPECT_FALSE(viewport.intersects(QRect(last->mapTo(scroller->viewport(), QPoint(0, 0)), last->size())));
+    EXPECT_FALSE(viewport.intersects(inViewport()));
     bar->setValue(bar->maximum());
     testing_support::ProcessEvents();
-    EXPECT_TRUE(viewport.contains(QRect(last->mapTo(scroller->viewport(), QPoint(0, 0)), last->size())));
+    EXPECT_TRUE(viewport.contains(inViewport()));
     EXPECT_EQ(bar->maximum(), 1593 - viewport.height());
 }
 

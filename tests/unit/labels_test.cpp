@@ -169,7 +169,7 @@ TEST(Label, AutoSizeFollowsCaptionFromSameCorner) {
     EXPECT_EQ(label->Top(), 9);
     EXPECT_EQ(label->Width(), advance(plain, "a much longer caption"));
     EXPECT_EQ(label->Height(), 13);
-    EXPECT_EQ(WidgetOf(label)->geometry(), QRect(7, 9, label->Width(), 13));
+    EXPECT_EQ(RectInClient(*label, *form), QRect(7, 9, label->Width(), 13));
 }
 
 // Once auto-sized narrower than set, a wrapped label still wraps at the
@@ -228,18 +228,17 @@ class LabelClicks : public LabelInput, public testing::WithParamInterface<ClickC
 
 TEST_P(LabelClicks, OnlyLeftPressAndReleaseOverTheLabelClick) {
     const ClickCase& c = GetParam();
-    QWidget* view = WidgetOf(link);
-    const QPoint inside = view->rect().center();
-    const QPoint outside(view->width() + 30, view->height() / 2);
-    MousePress(view, c.button, c.pressInside ? inside : outside);
-    MouseRelease(view, c.button, c.releaseInside ? inside : outside);
+    const QPoint inside(link->Width() / 2, link->Height() / 2);
+    const QPoint outside(link->Width() + 30, link->Height() / 2);
+    MousePress(link, c.button, c.pressInside ? inside : outside);
+    MouseRelease(link, c.button, c.releaseInside ? inside : outside);
     ProcessEvents();
     EXPECT_EQ(clicks, c.clicks);
     if (c.clicks) {
         EXPECT_EQ(lastSender, link);
     }
     // A label never takes the keyboard focus, not even when clicked.
-    EXPECT_NE(QApplication::focusWidget(), view);
+    EXPECT_NE(QApplication::focusWidget(), ViewOf(link));
 }
 
 INSTANTIATE_TEST_SUITE_P(Labels, LabelClicks,
@@ -251,26 +250,29 @@ INSTANTIATE_TEST_SUITE_P(Labels, LabelClicks,
                          [](const testing::TestParamInfo<ClickCase>& p) { return std::string(p.param.name); });
 
 TEST_F(LabelInput, RepeatedClicksEachRunOnClick) {
-    for (int i = 0; i < 3; ++i) MouseClick(WidgetOf(link), Qt::LeftButton, QPoint(2, 2));
+    for (int i = 0; i < 3; ++i) MouseClick(link, Qt::LeftButton, QPoint(2, 2));
     ProcessEvents();
     EXPECT_EQ(clicks, 3);
 }
 
 TEST_F(LabelInput, CursorIsPointingHandOnlyWhereAsked) {
-    EXPECT_EQ(WidgetOf(link)->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(WidgetOf(plainLabel)->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(CursorOver(*link), Qt::PointingHandCursor);
+    EXPECT_EQ(CursorOver(*plainLabel), Qt::ArrowCursor);
     plainLabel->SetCursor(crHandPoint);
-    EXPECT_EQ(WidgetOf(plainLabel)->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(ViewOf(plainLabel)->cursor().shape(), Qt::PointingHandCursor);  // without moving the mouse
+    EXPECT_EQ(CursorOver(*plainLabel), Qt::PointingHandCursor);
     link->SetCursor(crDefault);
-    EXPECT_EQ(WidgetOf(link)->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(CursorOver(*link), Qt::ArrowCursor);
+    // Between the labels the pointer is the arrow.
+    EXPECT_EQ(CursorOver(*link, QPoint(0, 25)), Qt::ArrowCursor);
 }
 
 TEST_F(LabelInput, LabelsTakeNoFocus) {
-    for (TLabel* label : {link, plainLabel}) EXPECT_EQ(WidgetOf(label)->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(ViewOf(link)->focusPolicy(), Qt::NoFocus);
     form->Window()->activateWindow();
     for (int i = 0; i < 4; ++i) QTest::keyClick(form->Window()->windowHandle(), Qt::Key_Tab);
     ProcessEvents();
-    for (TLabel* label : {link, plainLabel}) EXPECT_FALSE(WidgetOf(label)->hasFocus());
+    EXPECT_FALSE(ViewOf(link)->hasFocus());
 }
 
 }  // namespace

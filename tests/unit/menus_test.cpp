@@ -42,13 +42,13 @@ INSTANTIATE_TEST_SUITE_P(
         AccessKeyCase{"NoItems", {}, {}}),
     [](const testing::TestParamInfo<AccessKeyCase>& p) { return std::string(p.param.name); });
 
-QStringList BarTexts(const TForm& form) {
+QStringList BarTexts(TForm& form) {
     QStringList texts;
     for (QAction* action : form.Window()->MenuBar()->actions()) texts << action->text();
     return texts;
 }
 
-void ClickBarItem(const TForm& form, int index) {
+void ClickBarItem(TForm& form, int index) {
     QMenuBar* bar = form.Window()->MenuBar();
     QAction* action = bar->actions().at(index);
     MouseClick(bar, Qt::LeftButton, bar->actionGeometry(action).center());

@@ -72,7 +72,7 @@ TEST_F(Modal, EveryOtherWindowIsBlockedWhileItIsUp) {
     int indexClicks = 0;
     index.Label5->OnClick = [&indexClicks](TObject*) { ++indexClicks; };
     ShowAndWait(index);
-    QWidget* heading = WidgetOf(index.Label5);
+    TLabel* heading = index.Label5;
     MouseClick(heading, Qt::LeftButton, QPoint(3, 3));
     ASSERT_EQ(indexClicks, 1);  // the click reaches the label while nothing is modal
 
@@ -87,7 +87,7 @@ TEST_F(Modal, EveryOtherWindowIsBlockedWhileItIsUp) {
         MouseClick(bar, Qt::LeftButton, bar->actionGeometry(bar->actions().at(1)).center());
         ProcessEvents();
         indexVisibleAfterKoniec = index.Visible();
-        MouseClick(WidgetOf(Find<TLabel>(*dialog, "Text")), Qt::LeftButton, QPoint(3, 3));
+        MouseClick(Find<TLabel>(*dialog, "Text"), Qt::LeftButton, QPoint(3, 3));
         ProcessEvents();
     });
     EXPECT_EQ(modal, dialog->Window());

@@ -198,7 +198,7 @@ TEST_P(BadPicture, WindowShowsNothingAndReportsOneLine) {
     testing::internal::CaptureStderr();
     ShowAndWait(*form);
     QImage shown = GrabClient(*form);
-    WidgetOf(Find<TImage>(*form, "Photo"))->repaint();
+    ViewOf(Find<TImage>(*form, "Photo"))->repaint();
     shown = GrabClient(*form);
     const std::string printed = testing::internal::GetCapturedStderr();
     qInstallMessageHandler(previous);

@@ -29,14 +29,32 @@ std::vector<std::uint8_t> EncodeJpeg(int width, int height, const std::function<
     return portraits::encodeJpeg(samples, width, height, quality, static_cast<int>(components));
 }
 
-QImage GrabClient(const TForm& form) {
+QImage GrabClient(TForm& form) {
     QWidget* client = ClientOf(form);
     return client->grab(QRect(QPoint(0, 0), client->size())).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-QRect RectInClient(const TControl& control, const TForm& form) {
-    QWidget* view = WidgetOf(&control);
-    return QRect(view->mapTo(ClientOf(form), QPoint(0, 0)), view->size());
+QPoint InView(const TControl& control, QPoint at) {
+    if (dynamic_cast<const TWinControl*>(&control)) return at;
+    return at + QPoint(control.Left(), control.Top());
+}
+
+QImage GrabControl(TControl& control) {
+    QWidget* view = ViewOf(&control);
+    const QRect box(InView(control, QPoint(0, 0)), QSize(control.Width(), control.Height()));
+    return view->grab(box & view->rect()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QRect RectInClient(TControl& control, TForm& form) {
+    QWidget* view = ViewOf(&control);
+    return QRect(view->mapTo(ClientOf(form), InView(control, QPoint(0, 0))), QSize(control.Width(), control.Height()));
+}
+
+Qt::CursorShape CursorOver(TControl& control, QPoint at) {
+    QWidget* view = ViewOf(&control);
+    QTest::mouseMove(view->window()->windowHandle(), view->mapTo(view->window(), InView(control, at)));
+    ProcessEvents();
+    return view->cursor().shape();
 }
 
 void ShowAndWait(TForm& form) {
@@ -61,6 +79,19 @@ void MouseRelease(QWidget* widget, Qt::MouseButton button, QPoint at) {
 void MouseClick(QWidget* widget, Qt::MouseButton button, QPoint at) {
     MousePress(widget, button, at);
     MouseRelease(widget, button, at);
+}
+
+void MousePress(TControl* control, Qt::MouseButton button, QPoint at) {
+    MousePress(ViewOf(control), button, InView(*control, at));
+}
+
+void MouseRelease(TControl* control, Qt::MouseButton button, QPoint at) {
+    MouseRelease(ViewOf(control), button, InView(*control, at));
+}
+
+void MouseClick(TControl* control, Qt::MouseButton button, QPoint at) {
+    MousePress(control, button, at);
+    MouseRelease(control, button, at);
 }
 
 int ShowModalAndThen(TForm& form, const std::function<void()>& whileShown) {

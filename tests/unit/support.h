@@ -28,14 +28,23 @@ struct Rgb {
 std::vector<std::uint8_t> EncodeJpeg(int width, int height, const std::function<Rgb(int, int)>& pixel,
                                      int quality = 95, bool greyscale = false);
 
-inline QWidget* WidgetOf(const TControl* control) { return control->View(); }
-inline QWidget* ClientOf(const TForm& form) { return form.ClientView(); }
+// The widget that shows a control: its own for a panel, its container's for
+// a label or a picture (made if not yet there).
+inline QWidget* ViewOf(TControl* control) { return classlib_qt::ViewOf(*control); }
+inline QWidget* ClientOf(TForm& form) { return form.Window()->Client(); }
 
 // What the client area of the window shows, at its current size.
-QImage GrabClient(const TForm& form);
+QImage GrabClient(TForm& form);
+// What a control shows, cut from its container.
+QImage GrabControl(TControl& control);
 
 // Where the control lies in its window's client area.
-QRect RectInClient(const TControl& control, const TForm& form);
+QRect RectInClient(TControl& control, TForm& form);
+// A point of the control (in its own coordinates) in its view's coordinates.
+QPoint InView(const TControl& control, QPoint at);
+// The mouse pointer's shape over a point of the control, after the mouse
+// has moved there.
+Qt::CursorShape CursorOver(TControl& control, QPoint at = QPoint(1, 1));
 
 // Shows the window (not modally) and waits until it is on the screen.
 void ShowAndWait(TForm& form);
@@ -46,6 +55,10 @@ void ShowAndWait(TForm& form);
 void MousePress(QWidget* widget, Qt::MouseButton button, QPoint at);
 void MouseRelease(QWidget* widget, Qt::MouseButton button, QPoint at);
 void MouseClick(QWidget* widget, Qt::MouseButton button, QPoint at);
+// The same at a point of a control, in the control's coordinates.
+void MousePress(TControl* control, Qt::MouseButton button, QPoint at);
+void MouseRelease(TControl* control, Qt::MouseButton button, QPoint at);
+void MouseClick(TControl* control, Qt::MouseButton button, QPoint at);
 
 // Shows `form` modally; once it is up, runs `whileShown`, then closes it as
 // the window manager's close does. Returns ShowModal's result.

@@ -174,7 +174,7 @@ TEST_F(IndexWindowFrame, CreamPanelPastTheTopLeftCornerScrollsDownOnly) {
 }
 
 TEST_F(IndexWindowFrame, HeadingInBoldWindowTextOnThePanel) {
-    const TLabel& heading = *index.Label5;
+    TLabel& heading = *index.Label5;
     EXPECT_EQ(heading.Parent(), index.Panel1);
     EXPECT_EQ(heading.Left(), 75);
     EXPECT_EQ(heading.Top(), 24);

@@ -1,0 +1,220 @@
+// The elements' rules: bounds, parent font and colour, auto-size, and what
+// their containers are told to repaint.
+#include "classlib/controls.h"
+
+#include <algorithm>
+
+#include "classlib/forms.h"
+#include "classlib/handles.h"
+
+// ---- TControl ----
+
+TControl::TControl(TComponent* owner) : TComponent(owner) {}
+
+TControl::~TControl() { SetParent(nullptr); }
+
+const TForm* TControl::ParentForm() const {
+    for (const TControl* c = this; c; c = c->parent_)
+        if (const auto* form = dynamic_cast<const TForm*>(c)) return form;
+    return dynamic_cast<const TForm*>(Owner());
+}
+
+bool TControl::Loading() const {
+    const TForm* form = ParentForm();
+    return form && form->FormLoading();
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    const TRect old = BoundsRect();
+    left_ = left;
+    top_ = top;
+    designWidth_ = width;
+    designHeight_ = height;
+    width_ = width;
+    height_ = height;
+    if (Loading()) return;
+    AdjustSize();
+    Invalidate(old);
+}
+
+void TControl::Changed() {
+    if (Loading()) return;
+    const TRect old = BoundsRect();
+    width_ = designWidth_;
+    height_ = designHeight_;
+    AdjustSize();
+    Invalidate(old);
+}
+
+void TControl::Loaded() {
+    InheritFromParent();
+    width_ = designWidth_;
+    height_ = designHeight_;
+    AdjustSize();
+}
+
+void TControl::Invalidate(const TRect& oldBounds) {
+    if (parent_ && parent_->Handle()) parent_->Handle()->ChildChanged(*this, oldBounds);
+}
+
+void TControl::InheritFromParent() {
+    if (!parent_) return;
+    if (parentFont_) font_ = parent_->Font();
+    if (parentColor_) color_ = parent_->Color();
+}
+
+void TControl::SetParent(TWinControl* parent) {
+    if (parent == parent_) return;
+    auto* windowed = dynamic_cast<TWinControl*>(this);
+    if (parent_) {
+        if (windowed) windowed->DestroyHandle();
+        if (parent_->Handle()) parent_->Handle()->ChildRemoved(*this);
+        std::erase(parent_->controls_, this);
+    }
+    parent_ = parent;
+    if (!parent_) return;
+    parent_->controls_.push_back(this);
+    if (Loading()) return;
+    InheritFromParent();
+    Changed();
+    if (windowed && parent_->HandleAllocated()) windowed->HandleNeeded();
+}
+
+void TControl::SetFont(const TFont& font) {
+    font_ = font;
+    parentFont_ = false;
+    Changed();
+}
+
+void TControl::SetParentFont(bool value) {
+    parentFont_ = value;
+    if (Loading()) return;
+    InheritFromParent();
+    Changed();
+}
+
+void TControl::SetColor(TColor color) {
+    color_ = color;
+    parentColor_ = false;
+    Changed();
+}
+
+void TControl::SetParentColor(bool value) {
+    parentColor_ = value;
+    if (Loading()) return;
+    InheritFromParent();
+    Changed();
+}
+
+void TControl::SetCursor(TCursor cursor) {
+    cursor_ = cursor;
+    if (!Loading()) Invalidate(BoundsRect());
+}
+
+void TControl::Click() {
+    if (OnClick) OnClick(this);
+}
+
+// ---- TWinControl ----
+
+// Controls that outlive their container (owned by something destroyed
+// later) are left without a parent rather than pointing at freed memory.
+TWinControl::~TWinControl() {
+    for (TControl* child : controls_) {
+        if (auto* windowed = dynamic_cast<TWinControl*>(child)) windowed->DestroyHandle();
+        child->parent_ = nullptr;
+    }
+    controls_.clear();
+    DestroyHandle();
+}
+
+// A container's font and colour reach the controls inside that take theirs.
+void TWinControl::Changed() {
+    TControl::Changed();
+    if (Loading()) return;
+    for (TControl* child : controls_) {
+        if (!child->parentFont_ && !child->parentColor_) continue;
+        child->InheritFromParent();
+        child->Changed();
+    }
+}
+
+void TWinControl::Invalidate(const TRect& oldBounds) {
+    if (handle_) handle_->ControlChanged();
+    TControl::Invalidate(oldBounds);
+}
+
+void TWinControl::HandleNeeded() {
+    if (handle_) return;
+    if (Parent()) {
+        Parent()->HandleNeeded();  // which makes ours too
+        if (handle_ || !Parent()->HandleAllocated()) return;
+    } else if (!dynamic_cast<TForm*>(this)) {
+        return;  // a panel outside any window has nothing to show it in
+    }
+    handle_ = CreateHandle();
+    CreateChildHandles();
+}
+
+void TWinControl::CreateChildHandles() {
+    for (TControl* child : controls_)
+        if (auto* windowed = dynamic_cast<TWinControl*>(child); windowed && !windowed->handle_) {
+            windowed->handle_ = windowed->CreateHandle();
+            windowed->CreateChildHandles();
+        }
+}
+
+// The windows inside go first: they are the window system's children of
+// this one.
+void TWinControl::DestroyHandle() {
+    if (!handle_) return;
+    for (TControl* child : controls_)
+        if (auto* windowed = dynamic_cast<TWinControl*>(child)) windowed->DestroyHandle();
+    handle_.reset();
+}
+
+// ---- TLabel ----
+
+TLabel::TLabel(TComponent* owner) : TControl(owner) {}
+
+void TLabel::SetCaption(std::string_view caption) {
+    caption_ = caption;
+    Changed();
+}
+
+void TLabel::SetAutoSize(bool value) {
+    autoSize_ = value;
+    Changed();
+}
+
+void TLabel::SetWordWrap(bool value) {
+    wordWrap_ = value;
+    Changed();
+}
+
+// Auto-size: one line is as wide as its text; wrapped text takes the width
+// of its widest line and the height of all its lines. Left and top stay.
+void TLabel::AdjustSize() {
+    classlib_qt::TextLayout layout = classlib_qt::LayOutText(caption_, Font(), wordWrap_, designWidth_);
+    lines_ = std::move(layout.lines);
+    lineHeight_ = layout.lineHeight;
+    if (!autoSize_) return;
+    width_ = layout.width;
+    height_ = lineHeight_ * static_cast<int>(lines_.size());
+}
+
+// ---- TPanel, TImage ----
+
+TPanel::TPanel(TComponent* owner) : TWinControl(owner) {}
+
+std::unique_ptr<classlib_qt::ControlHandle> TPanel::CreateHandle() { return classlib_qt::CreatePanelHandle(*this); }
+
+TImage::TImage(TComponent* owner) : TControl(owner), picture_(std::make_unique<TJPEGImage>()) {}
+
+TImage::~TImage() = default;
+
+void TImage::SetPicture(std::span<const std::uint8_t> jpeg) {
+    picture_->LoadFromBytes(jpeg);
+    failureReported_ = false;
+    Changed();
+}

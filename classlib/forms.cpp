@@ -1,0 +1,171 @@
+// A window's rules: its two sizes and the frame between them, loading, and
+// showing and closing through its handle.
+#include "classlib/forms.h"
+
+#include <algorithm>
+
+#include "classlib/handles.h"
+
+TForm::TForm(TComponent* owner) : TWinControl(owner) {
+    SetColor(clBtnFace);
+    SetFont(TFont{});
+}
+
+TForm::~TForm() {
+    DestroyComponents();  // the elements go while their window still exists
+}
+
+namespace {
+classlib_qt::FormHandle* FormHandleOf(const TForm& form) {
+    return static_cast<classlib_qt::FormHandle*>(form.Handle());
+}
+}  // namespace
+
+std::unique_ptr<classlib_qt::ControlHandle> TForm::CreateHandle() { return classlib_qt::CreateFormHandle(*this); }
+
+void TForm::SetCaption(std::string_view caption) {
+    caption_ = caption;
+    if (auto* handle = FormHandleOf(*this)) handle->CaptionChanged();
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style) {
+    borderStyle_ = style;
+    if (auto* handle = FormHandleOf(*this)) handle->FrameChanged();
+}
+
+void TForm::SetBorderIcons(TBorderIcons icons) {
+    borderIcons_ = icons;
+    if (auto* handle = FormHandleOf(*this)) handle->FrameChanged();
+}
+
+void TForm::SetMenu(TMainMenu* menu) {
+    menu_ = menu;
+    if (auto* handle = FormHandleOf(*this)) handle->MenuChanged();
+    SizeChanged();
+}
+
+int TForm::MenuHeight() const {
+    if (!menu_) return 0;
+    if (auto* handle = FormHandleOf(*this)) return handle->MenuHeight();
+    return classlib_qt::MenuBarHeight();
+}
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+    sizedByClient_ = false;
+    left_ = left;
+    top_ = top;
+    designWidth_ = width_ = width;
+    designHeight_ = height_ = height;
+    if (auto* handle = FormHandleOf(*this); handle && !loading_) handle->PlaceChanged();
+    SizeChanged();
+}
+
+void TForm::SetClientSize(int width, int height) {
+    sizedByClient_ = true;
+    clientWidth_ = width;
+    clientHeight_ = height;
+    SizeChanged();
+}
+
+// The size that was given stays; the other follows from the frame and the
+// menu bar.
+int TForm::AreaWidth() const { return sizedByClient_ ? clientWidth_ : width_ - frame_.Left - frame_.Right; }
+
+int TForm::AreaHeight() const {
+    return sizedByClient_ ? clientHeight_ : height_ - frame_.Top - frame_.Bottom - MenuHeight();
+}
+
+TForm::ScrollBars TForm::ScrollBarsShown() const {
+    if (borderStyle_ != bsSizeable) return {};
+    int extentWidth = 0, extentHeight = 0;
+    for (const TControl* control : Controls()) {
+        extentWidth = std::max(extentWidth, control->Left() + control->Width());
+        extentHeight = std::max(extentHeight, control->Top() + control->Height());
+    }
+    const int bar = classlib_qt::ScrollBarWidth();
+    ScrollBars shown{extentWidth > AreaWidth(), extentHeight > AreaHeight()};
+    if (shown.vertical && !shown.horizontal) shown.horizontal = extentWidth > AreaWidth() - bar;
+    if (shown.horizontal && !shown.vertical) shown.vertical = extentHeight > AreaHeight() - bar;
+    return shown;
+}
+
+int TForm::ClientWidth() const {
+    return AreaWidth() - (ScrollBarsShown().vertical ? classlib_qt::ScrollBarWidth() : 0);
+}
+
+int TForm::ClientHeight() const {
+    return AreaHeight() - (ScrollBarsShown().horizontal ? classlib_qt::ScrollBarWidth() : 0);
+}
+
+void TForm::SizeChanged() {
+    if (loading_) return;
+    if (sizedByClient_) {
+        width_ = clientWidth_ + frame_.Left + frame_.Right;
+        height_ = clientHeight_ + frame_.Top + frame_.Bottom + MenuHeight();
+    }
+    if (auto* handle = FormHandleOf(*this)) handle->SizeChanged();
+}
+
+void TForm::EndLoading() {
+    loading_ = false;
+    struct Walk {
+        static void Loaded(TWinControl& container) {
+            for (TControl* child : container.Controls()) {
+                child->Loaded();
+                if (auto* windowed = dynamic_cast<TWinControl*>(child)) Loaded(*windowed);
+            }
+        }
+    };
+    Walk::Loaded(*this);
+    SizeChanged();
+    if (auto* handle = FormHandleOf(*this)) {
+        CreateChildHandles();
+        handle->ControlChanged();
+    }
+}
+
+void TForm::FrameKnown(const TRect& frame) {
+    if (frameKnown_) return;
+    frameKnown_ = true;
+    frame_ = frame;
+    SizeChanged();
+}
+
+void TForm::MovedTo(int left, int top) {
+    left_ = left;
+    top_ = top;
+}
+
+// Reported once the frame is known: from here on the window keeps the size
+// the user or the window manager gave it, whichever size it was designed by.
+void TForm::ResizedTo(int width, int height) {
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
+    sizedByClient_ = false;
+}
+
+bool TForm::Visible() const {
+    auto* handle = FormHandleOf(*this);
+    return handle && handle->Visible();
+}
+
+void TForm::Show() {
+    HandleNeeded();
+    FormHandleOf(*this)->Show();
+}
+
+int TForm::ShowModal() {
+    if (Visible()) return mrCancel;
+    HandleNeeded();
+    FormHandleOf(*this)->RunModal();
+    return mrCancel;
+}
+
+void TForm::Close() {
+    if (auto* handle = FormHandleOf(*this)) handle->Close();
+}
+
+void TForm::Closed() {
+    if (Application && Application->MainForm() == this) Application->Terminate();
+}

@@ -1,0 +1,64 @@
+// What the class library's model asks of its window-system side, in terms
+// free of Qt: a handle per windowed control, made when first needed, and text
+// measurement. The model decides; a handle only applies bounds and looks,
+// paints, and passes input back. Answered in classlib/qt/.
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "classlib/graphics.h"
+
+class TControl;
+class TForm;
+class TPanel;
+
+namespace classlib_qt {
+
+// The window of a windowed control (a window, a panel), which also shows the
+// graphic controls inside it.
+class ControlHandle {
+public:
+    virtual ~ControlHandle() = default;
+    // The control's own bounds, colour or font changed.
+    virtual void ControlChanged() = 0;
+    // A graphic control inside moved, changed size or look: its old and new
+    // boxes are repainted.
+    virtual void ChildChanged(const TControl& child, const TRect& oldBounds) = 0;
+    // A control left the container (it is not yet destroyed).
+    virtual void ChildRemoved(const TControl& child) = 0;
+};
+
+// The window of a TForm, in front of the screen.
+class FormHandle : public ControlHandle {
+public:
+    virtual void CaptionChanged() = 0;
+    virtual void FrameChanged() = 0;    // border style, icons
+    virtual void MenuChanged() = 0;
+    virtual void PlaceChanged() = 0;    // moved to the form's Left and Top
+    virtual void SizeChanged() = 0;     // the form's size as the model gives it now
+    virtual void Show() = 0;            // where it stands, in front and active
+    virtual void RunModal() = 0;        // shown modally until closed
+    virtual void Close() = 0;
+    virtual bool Visible() const = 0;
+    virtual int MenuHeight() const = 0;
+};
+
+std::unique_ptr<FormHandle> CreateFormHandle(TForm& form);
+std::unique_ptr<ControlHandle> CreatePanelHandle(TPanel& panel);
+
+// Text laid out as a label draws it: its lines and the space they take.
+struct TextLayout {
+    std::vector<std::string> lines;
+    int width = 0;       // the widest line
+    int lineHeight = 0;  // the font's line height
+};
+TextLayout LayOutText(std::string_view text, const TFont& font, bool wordWrap, int wrapWidth);
+
+// The height of a window's menu bar of one row, without a window, and the
+// width of a scroll bar.
+int MenuBarHeight();
+int ScrollBarWidth();
+
+}  // namespace classlib_qt

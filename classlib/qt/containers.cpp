@@ -1,0 +1,172 @@
+// The windows of containers: a window's client area and panels. Each paints
+// its graphic controls and passes the mouse on to them.
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "classlib/qt/views.h"
+
+namespace classlib_qt {
+
+ContainerView::ContainerView(TWinControl& container, QWidget* parent, bool scrollable)
+    : QWidget(parent), container_(container), scrollable_(scrollable) {
+    setFocusPolicy(Qt::NoFocus);  // elements answer the mouse only
+    setMouseTracking(true);       // for the cursor over each control
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    ControlChanged();
+}
+
+ContainerView::~ContainerView() {
+    for (const TControl* child : container_.Controls()) accessibility::Forget(*child);
+}
+
+bool ContainerView::Holds(const TControl* control) const {
+    const auto& controls = container_.Controls();
+    return std::find(controls.begin(), controls.end(), control) != controls.end();
+}
+
+std::vector<std::pair<TControl*, QRect>> ContainerView::LaterControlsAbove() const {
+    std::vector<std::vector<std::pair<TControl*, QRect>>> levels;
+    QPoint origin(0, 0);  // of this view, in the coordinates of `outer`
+    const TControl* inner = &container_;
+    for (TWinControl* outer = inner->Parent(); outer; inner = outer, outer = outer->Parent()) {
+        origin += QPoint(inner->Left(), inner->Top());
+        auto& level = levels.emplace_back();
+        const auto& controls = outer->Controls();
+        for (auto it = std::find(controls.begin(), controls.end(), inner); it != controls.end(); ++it)
+            if (*it != inner && !dynamic_cast<TWinControl*>(*it)) {
+                const QRect box = ToQRect((*it)->BoundsRect()).translated(-origin);
+                if (box.intersects(rect())) level.emplace_back(*it, box);
+            }
+    }
+    std::vector<std::pair<TControl*, QRect>> above;
+    for (const auto& level : levels) above.insert(above.end(), level.begin(), level.end());
+    return above;
+}
+
+// Windowed controls hit-test themselves, as the window system gives them
+// their own input.
+TControl* ContainerView::ControlAt(QPoint at) const {
+    const auto above = LaterControlsAbove();
+    for (auto it = above.rbegin(); it != above.rend(); ++it)
+        if (it->second.contains(at)) return it->first;
+    const auto& controls = container_.Controls();
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it)
+        if (!dynamic_cast<TWinControl*>(*it) && (*it)->BoundsRect().Contains(at.x(), at.y())) return *it;
+    return nullptr;
+}
+
+// How far the elements reach to the right and down; parts at negative
+// positions never count, as they can never be scrolled into view.
+QSize ContainerView::Extent() const {
+    QSize extent(0, 0);
+    for (const TControl* child : container_.Controls())
+        extent = extent.expandedTo(QSize(child->Left() + child->Width(), child->Top() + child->Height()));
+    return extent;
+}
+
+void ContainerView::UpdateExtent() {
+    setMinimumSize(scrollable_ ? Extent() : QSize(0, 0));
+    if (ExtentChanged) ExtentChanged();
+}
+
+void ContainerView::SetScrollable(bool scrollable) {
+    scrollable_ = scrollable;
+    UpdateExtent();
+}
+
+// A panel stands where its bounds say; a client area is placed by its window.
+void ContainerView::ControlChanged() {
+    if (dynamic_cast<TPanel*>(&container_)) setGeometry(ToQRect(container_.BoundsRect()));
+    UpdateExtent();
+    update();
+}
+
+// Repainting a box here repaints the windows inside that overlap it too.
+void ContainerView::ChildChanged(const TControl& child, const TRect& oldBounds) {
+    update(ToQRect(oldBounds));
+    update(ToQRect(child.BoundsRect()));
+    UpdateExtent();
+    if (mouseAt_) UpdateCursor(*mouseAt_);
+}
+
+void ContainerView::ChildRemoved(const TControl& child) {
+    if (pressed_ == &child) pressed_ = nullptr;
+    accessibility::Forget(child);
+    update(ToQRect(child.BoundsRect()));
+    UpdateExtent();
+}
+
+void ContainerView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    rendering::PaintBackground(painter, container_, size(), dirty);
+    auto paint = [&](TControl& control, const QRect& box) {
+        if (!box.intersects(dirty)) return;
+        painter.save();
+        painter.setClipRect(box & rect());
+        painter.translate(box.topLeft());
+        rendering::PaintControl(painter, control);
+        painter.restore();
+    };
+    for (TControl* child : container_.Controls())
+        if (!dynamic_cast<TWinControl*>(child)) paint(*child, ToQRect(child->BoundsRect()));
+    for (const auto& [control, box] : LaterControlsAbove()) paint(*control, box);
+}
+
+// A click is a press and a release of the left button over the same control.
+void ContainerView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return event->ignore();
+    pressed_ = ControlAt(event->position().toPoint());
+}
+
+void ContainerView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return event->ignore();
+    const TControl* pressed = pressed_;
+    pressed_ = nullptr;
+    TControl* released = ControlAt(event->position().toPoint());
+    if (released && released == pressed) released->Click();
+}
+
+void ContainerView::mouseMoveEvent(QMouseEvent* event) {
+    mouseAt_ = event->position().toPoint();
+    UpdateCursor(*mouseAt_);
+    event->ignore();
+}
+
+void ContainerView::leaveEvent(QEvent*) {
+    mouseAt_.reset();
+    unsetCursor();
+}
+
+void ContainerView::UpdateCursor(QPoint at) {
+    const TControl* over = ControlAt(at);
+    const bool hand = over && over->Cursor() == crHandPoint;
+    if (hand != (cursor().shape() == Qt::PointingHandCursor))
+        setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+namespace {
+ContainerView* AreaOf(ControlHandle* handle) {
+    if (auto* form = dynamic_cast<FormView*>(handle)) return form->Client();
+    return dynamic_cast<ContainerView*>(handle);
+}
+}  // namespace
+
+std::unique_ptr<ControlHandle> CreatePanelHandle(TPanel& panel) {
+    ContainerView* parent = AreaOf(panel.Parent()->Handle());
+    auto view = std::make_unique<ContainerView>(panel, parent, false);
+    view->show();  // visible whenever its window is
+    return view;
+}
+
+ContainerView* ViewOf(TControl& control) {
+    auto* windowed = dynamic_cast<TWinControl*>(&control);
+    if (!windowed) windowed = control.Parent();
+    if (!windowed) return nullptr;
+    windowed->HandleNeeded();
+    return AreaOf(windowed->Handle());
+}
+
+}  // namespace classlib_qt
