@@ -12,7 +12,7 @@ const FormDef definition = DetailWindow({
         Title("Label1", 149, 32, "Jan Bodlarek"),
         Line("Label2", 156, 56, "(ur. 8.11.1951 w Bielsku-Białej)"),
         Box("Label3", 36, 104, 371, 41,
-            "Zdobył złoty medal na olimpiadzie w Monachium w 1972 roku w boksie, w wadze lekkiej. W finale pokonał na punkty zawodnika z Kenii. Brązowy medalista mistrzostw Europy, 3-krotny mistrz Polski."),
+            "Zdobył złoty medal na olimpiadzie w Monachium w 1972 roku w boksie, w wadze lekkiej. W finale pokonał na punkty zawodnika z Kenii. Brązowy medalista mistrzostw Europy, trzykrotny mistrz Polski."),
     }});
 }  // namespace
 

@@ -12,7 +12,7 @@ const FormDef definition = DetailWindow({
         Title("Label1", 136, 16, "Andrzej Chmarski"),
         Line("Label2", 176, 40, "(ur. 1966)"),
         Box("Label3", 24, 88, 409, 49,
-            "Zdobył złoty medal na olimpiadzie w Seulu w 1988 roku w zapasach w stylu klasycznym w kategorii 57 kg, a w Atlancie w 1996 roku drugi, w kategorii 62 kg. Mistrz świata, dwukrotny mistrz Europy, wielokrotny mistrz Polski."),
+            "Zdobył dwa złote medale olimpijskie w zapasach w stylu klasycznym: w Seulu w 1988 roku w kategorii 57 kg i w Atlancie w 1996 roku w kategorii 62 kg. Mistrz świata, dwukrotny mistrz Europy, wielokrotny mistrz Polski."),
     }});
 }  // namespace
 

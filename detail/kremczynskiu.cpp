@@ -12,7 +12,7 @@ const FormDef definition = DetailWindow({
         Title("Label1", 120, 16, "Włodzimierz Kremczyński"),
         Line("Label2", 184, 40, "(ur. 1970)"),
         Box("Label3", 24, 88, 409, 49,
-            "Zdobył złoty medal na olimpiadzie w Atlancie w 1996 roku w zapasach w stylu klasycznym w kategorii 74 kg, pokonując w finale zawodnika Rosji. Wicemistrz świata z 1995 roku, medalista mistrzostw Europy, 7-krotny mistrz Polski."),
+            "Zdobył złoty medal na olimpiadzie w Atlancie w 1996 roku w zapasach w stylu klasycznym w kategorii 74 kg, pokonując w finale zawodnika z Rosji. Wicemistrz świata z 1995 roku, medalista mistrzostw Europy, siedmiokrotny mistrz Polski."),
     }});
 }  // namespace
 

@@ -12,7 +12,7 @@ const FormDef definition = DetailWindow({
         Title("Label1", 128, 16, "Zygfryd Blaterek"),
         Line("Label2", 120, 40, "(ur. 2.11.1949 w Mielcu)"),
         Box("Label3", 24, 80, 409, 49,
-            "Zdobył złoty medal olimpijski na olimpiadzie w Monachium w 1972 roku, w piłce nożnej. Pomocnik, brązowy medalista mistrzostw świata w 1974 roku. Czterokrotny mistrz Polski. 38 razy był reprezentantem Polski, strzelił 8 bramek."),
+            "Zdobył złoty medal olimpijski na olimpiadzie w Monachium w 1972 roku, w piłce nożnej. Pomocnik, czterokrotny mistrz Polski. Z reprezentacją zdobył brązowy medal mistrzostw świata w 1974 roku; w 38 meczach strzelił 8 bramek."),
     }});
 }  // namespace
 

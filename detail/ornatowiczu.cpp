@@ -15,7 +15,7 @@ const FormDef definition = DetailWindow({
         Wrapped("Label3", 32, 96, 379,
                 "Zdobyła złoty medal na olimpiadzie w Los Angeles w 1932 roku."),
         Wrapped("Label4", 32, 120, 386,
-                "W biegu na 100m wyrównała rekord świata (11,9 s), wyprzedzając o metr zawodniczkę Kanady. Srebrna medalistka olimpiady w Berlinie w 1936 roku na 100m, dwukrotna mistrzyni Europy, wielokrotna rekordzistka świata w biegach na 60m, 100m i 200m. Dwukrotna zwyciężczyni plebiscytu Przeglądu Sportowego (1930, 1933)."),
+                "Zwyciężyła w biegu na 100m, wyrównując rekord świata (11,9 s) i wyprzedzając o metr zawodniczkę z Kanady. Srebrna medalistka olimpiady w Berlinie w 1936 roku na 100m, dwukrotna mistrzyni Europy, wielokrotna rekordzistka świata w biegach na 60m, 100m i 200m. Zwyciężczyni plebiscytu „Przeglądu Sportowego” w 1930 i 1933 roku."),
         Picture("Image1", 147, 200, 145, 201, photos::ornatowicz()),
     }});
 }  // namespace

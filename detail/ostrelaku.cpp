@@ -12,7 +12,7 @@ const FormDef definition = DetailWindow({
         Title("Label1", 144, 16, "Jan Ostrelak"),
         Line("Label2", 136, 40, "(ur. 23.09.1951 w Sopocie)"),
         Box("Label3", 16, 88, 417, 33,
-            "Zdobył złoty medal na olimpiadzie w Moskwie w 1980 roku w jeździectwie, w konkursie skoków przez przeszkody na koniu Artemor. Wielokrotny mistrz Polski."),
+            "Zdobył złoty medal na olimpiadzie w Moskwie w 1980 roku w jeździectwie, w konkursie skoków przez przeszkody na koniu. Wielokrotny mistrz kraju."),
     }});
 }  // namespace
 

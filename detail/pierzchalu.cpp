@@ -12,7 +12,7 @@ const FormDef definition = DetailWindow({
         Title("Label1", 152, 16, "Paweł Pierzchał"),
         Line("Label2", 184, 40, "(ur. 1967)"),
         Box("Label3", 24, 88, 409, 33,
-            "Zdobył złoty medal na olimpiadzie w Atlancie w 1996 roku w zapasach w stylu wolnym w kategorii 82 kg. Medalista mistrzostw Europy, wielokrotny mistrz Polski."),
+            "Zdobył złoty medal na olimpiadzie w Atlancie w 1996 roku w zapasach w stylu wolnym w kategorii 82 kg. Medalista mistrzostw Europy i wielokrotny mistrz kraju."),
     }});
 }  // namespace
 

@@ -15,9 +15,9 @@ const FormDef definition = DetailWindow({
         Wrapped("Label3", 16, 96, 414,
                 "Zdobyła złoty medal na olimpiadzie w Melbourne w 1956 roku w skoku w dal. Skokiem na odległość 6,35m wyrównała rekord świata."),
         Wrapped("Label4", 16, 122, 409,
-                "Cztery lata później, na olimpiadzie w Rzymie, zdobyła srebrny medal w skoku w dal, przegrywając jedynie z zawodniczką ZSRR."),
+                "Cztery lata później, na olimpiadzie w Rzymie, zdobyła srebrny medal w skoku w dal, przegrywając jedynie z reprezentantką ZSRR."),
         Wrapped("Label5", 16, 149, 395,
-                "Rekordzistka świata, 9-krotna mistrzyni i 14-krotna rekordzistka Polski w skoku w dal, medalistka mistrzostw Europy. Zwyciężczyni plebiscytu Przeglądu Sportowego na najlepszego sportowca Polski w 1956 roku."),
+                "Rekordzistka świata, 9-krotna mistrzyni i 14-krotna rekordzistka Polski w skoku w dal, medalistka mistrzostw Europy. Zwyciężczyni plebiscytu „Przeglądu Sportowego” na najlepszego sportowca Polski w 1956 roku."),
         Picture("Image1", 147, 200, 117, 193, photos::sotelska()),
     }});
 }  // namespace

@@ -12,7 +12,7 @@ const FormDef definition = DetailWindow({
         Title("Label1", 120, 16, "Janusz Morawin-Tolek"),
         Line("Label2", 136, 40, "(ur. 14.07.1950 w Gdańsku)"),
         Box("Label3", 24, 96, 409, 41,
-            "Zdobył złoty medal na olimpiadzie w Montrealu w 1976 roku w pięcioboju nowoczesnym, uzyskując 5520 punktów. Wygrał konkurencje szermierki i pływania. Brązowy medalista mistrzostw świata w drużynie, 5-krotny mistrz Polski."),
+            "Zdobył złoty medal na olimpiadzie w Montrealu w 1976 roku w pięcioboju nowoczesnym, uzyskując 5520 punktów. Wygrał konkurencje szermierki i pływania. Brązowy medalista mistrzostw świata w drużynie, pięciokrotny mistrz Polski."),
     }});
 }  // namespace
 

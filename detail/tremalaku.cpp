@@ -13,7 +13,7 @@ const FormDef definition = DetailWindow({
         Title("Label1", 128, 24, "Kazimierz Tremalak"),
         Line("Label2", 144, 56, "(ur. 10.01.1935 w Radomiu)"),
         Box("Label3", 24, 88, 377, 33,
-            "Zdobył złoty medal na olimpiadzie w Rzymie w 1960 roku w boksie, w wadze lekkiej. W finale pokonał na punkty zawodnika Włoch."),
+            "Zdobył złoty medal na olimpiadzie w Rzymie w 1960 roku w boksie, w wadze lekkiej. W finale pokonał na punkty zawodnika z Włoch."),
         Line("Label4", 24, 115, "Wicemistrz Europy z 1959 roku, trzykrotny mistrz Polski."),
         Picture("Image1", 156, 168, 105, 153, photos::tremalak()),
     }});

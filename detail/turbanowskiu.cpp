@@ -12,7 +12,7 @@ const FormDef definition = DetailWindow({
         Title("Label1", 136, 16, "Lech Turbanowski"),
         Line("Label2", 141, 40, "(ur. 27.08.1943 w Lublinie)"),
         Box("Label3", 24, 80, 409, 33,
-            "Zdobył złoty medal na olimpiadzie w Monachium w 1972 roku w szermierce, we florecie drużynowo. Brązowy medalista mistrzostw świata, 4-krotny mistrz Polski."),
+            "W 1972 roku w Monachium zdobył złoty medal olimpijski w szermierce, we florecie drużynowo. Brązowy medalista mistrzostw świata, czterokrotny mistrz Polski."),
     }});
 }  // namespace
 

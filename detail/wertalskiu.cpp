@@ -17,7 +17,7 @@ const FormDef definition = DetailWindow({
         Box("Label4", 24, 106, 385, 41,
             "Brązowy medalista olimpijski z Tokio (1964), mistrz świata z 1961 roku, mistrz Europy, wielokrotny rekordzista świata i Polski."),
         Box("Label5", 24, 144, 393, 38,
-            "Zwycięzca plebiscytu Przeglądu Sportowego na najlepszego sportowca Polski w 1961 roku."),
+            "Najlepszy sportowiec Polski 1961 roku w plebiscycie „Przeglądu Sportowego”."),
         Picture("Image1", 160, 206, 137, 209, photos::wertalski()),
     }});
 }  // namespace

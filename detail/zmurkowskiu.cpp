@@ -12,7 +12,7 @@ const FormDef definition = DetailWindow({
         Title("Label1", 136, 16, "Tadeusz Żmurkowski"),
         Line("Label2", 152, 40, "(19.05.1950 Żagań - 17.06.1998)"),
         Box("Label3", 24, 88, 409, 41,
-            "Zdobył złoty medal na olimpiadzie w Montrealu w 1976 roku w skoku o tyczce, uzyskując 5,50m, co było rekordem olimpijskim. Dwukrotny halowy mistrz Europy, 6-krotny mistrz Polski, wielokrotny rekordzista Polski."),
+            "Zdobył złoty medal na olimpiadzie w Montrealu w 1976 roku w skoku o tyczce, uzyskując 5,50m, co było rekordem olimpijskim. Dwukrotny halowy mistrz Europy, sześciokrotny mistrz Polski i wielokrotny rekordzista kraju."),
     }});
 }  // namespace
 

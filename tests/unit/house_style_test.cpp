@@ -1,0 +1,277 @@
+// The house style of the catalogue's own texts, and the rule that no text
+// names anyone outside the catalogue.
+//
+// The style is the one of the texts that are fixed letter for letter (the
+// titles, and the full texts of molterna, wernal and noga5):
+// - metres stand right after their number ("111m", "87,5m", "4x100m"); every
+//   other unit keeps its space ("43,6 s", "86 kg", "20 km", "595 pkt");
+// - a "-krotny" count is written in words from two to seven ("trzykrotna") and
+//   in digits from eight up ("8-krotna", "18-krotna");
+// - the newspaper's title stands in Polish quotation marks: „Przeglądu
+//   Sportowego”; no text uses straight quotation marks.
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QString>
+#include <algorithm>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/registry.h"
+#include "app/startup.h"
+#include "tests/unit/support.h"
+
+namespace {
+
+using testing_support::Find;
+
+// What the style checks find wrong in one text, one tag per fault.
+std::set<std::string> StyleFaults(const std::string& utf8) {
+    const QString text = QString::fromStdString(utf8);
+    constexpr auto unicode = QRegularExpression::UseUnicodePropertiesOption;
+    std::set<std::string> faults;
+
+    static const QRegularExpression spacedMetres(R"(\d\s+m\b)", unicode);
+    static const QRegularExpression attachedUnit(R"(\d(s|kg|km|pkt)\b)", unicode);
+    if (text.contains(spacedMetres)) faults.insert("metres apart from their number");
+    if (text.contains(attachedUnit)) faults.insert("unit written onto its number");
+
+    static const QRegularExpression inDigits(R"((\d+)-krotn)", unicode);
+    for (auto it = inDigits.globalMatch(text); it.hasNext();)
+        if (it.next().captured(1).toInt() < 8) faults.insert("count below eight in digits");
+    // Counts from two to seven, and "many", are the word forms in use.
+    static const QStringList words{"dwu", "trzy", "cztero", "pięcio", "sześcio", "siedmio", "wielo"};
+    static const QRegularExpression inWords(R"((\p{L}+)krotn)", unicode | QRegularExpression::CaseInsensitiveOption);
+    for (auto it = inWords.globalMatch(text); it.hasNext();)
+        if (!words.contains(it.next().captured(1).toLower())) faults.insert("count from eight up in words");
+
+    static const QRegularExpression newspaper(R"(Przegl\p{L}* Sportow\p{L}*)", unicode);
+    for (auto it = newspaper.globalMatch(text); it.hasNext();) {
+        const auto match = it.next();
+        const qsizetype before = match.capturedStart() - 1, after = match.capturedEnd();
+        if (before < 0 || text[before] != u'„' || after >= text.size() || text[after] != u'”')
+            faults.insert("newspaper without Polish quotation marks");
+    }
+    if (text.contains(u'"') || text.count(u'„') != text.count(u'”')) faults.insert("quotation marks");
+    return faults;
+}
+
+struct StyleCase {
+    const char* text;
+    std::set<std::string> faults;
+};
+
+const StyleCase styleCases[] = {
+    {"po skokach na odległość 111m i 87,5m", {}},
+    {"w sztafecie 4x100m, czas 43,6 s", {}},
+    {"10 medali mistrzostw Europy, 5 mistrzostw", {}},  // an m that begins a word is no unit
+    {"z wynikiem 71,16 m.", {"metres apart from their number"}},
+    {"z karabinka na 10 m, a", {"metres apart from their number"}},
+    {"Czas 43,6s.", {"unit written onto its number"}},
+    {"w kategorii do 86kg", {"unit written onto its number"}},
+    {"w chodzie na 20km", {"unit written onto its number"}},
+    {"(595pkt, rekord olimpijski)", {"unit written onto its number"}},
+    {"Trzykrotna medalistka, 8-krotna mistrzyni, 18-krotna rekordzistka", {}},
+    {"Siedmiokrotna medalistka, dwukrotny, wielokrotny mistrz", {}},
+    {"3-krotny mistrz Polski", {"count below eight in digits"}},
+    {"7-krotny mistrz Polski", {"count below eight in digits"}},
+    {"ośmiokrotny mistrz Polski", {"count from eight up in words"}},
+    {"Dziesięciokrotny rekordzista", {"count from eight up in words"}},
+    {"plebiscytu „Przeglądu Sportowego” w 1932 roku", {}},
+    {"w „Przeglądzie Sportowym”", {}},
+    {"plebiscytu Przeglądu Sportowego", {"newspaper without Polish quotation marks"}},
+    {"plebiscytu „Przeglądu Sportowego", {"newspaper without Polish quotation marks", "quotation marks"}},
+    {"plebiscytu \"Przeglądu Sportowego\"", {"newspaper without Polish quotation marks", "quotation marks"}},
+    {"zwany \"Kometą\"", {"quotation marks"}},
+};
+
+TEST(HouseStyle, ChecksFindEachFault) {
+    for (const StyleCase& c : styleCases) EXPECT_EQ(StyleFaults(c.text), c.faults) << c.text;
+}
+
+// Every window once, as the program creates them.
+const std::vector<TForm*>& Windows() {
+    static const std::vector<TForm*> windows = [] {
+        if (!wendorix) CreateWindows();
+        std::vector<TForm*> all;
+        for (TComponent* c : Application->Components())
+            if (auto* form = dynamic_cast<TForm*>(c)) all.push_back(form);
+        return all;
+    }();
+    return windows;
+}
+
+const TForm* Window(std::string_view key) {
+    for (const TForm* form : Windows())
+        if (form->Name() == key) return form;
+    return nullptr;
+}
+
+// The labels of a window or panel, those on its panels included.
+std::vector<const TLabel*> Labels(const TWinControl& parent) {
+    std::vector<const TLabel*> labels;
+    for (const TControl* c : parent.Controls()) {
+        if (auto* label = dynamic_cast<const TLabel*>(c)) labels.push_back(label);
+        if (auto* inner = dynamic_cast<const TWinControl*>(c)) {
+            const auto more = Labels(*inner);
+            labels.insert(labels.end(), more.begin(), more.end());
+        }
+    }
+    return labels;
+}
+
+// The texts the catalogue shows letter for letter; the rest are ours.
+bool Fixed(const TForm& form, const TLabel& label) {
+    static const std::set<std::string, std::less<>> fixed{
+        "molterna Label2", "molterna Label3", "wernal Label2", "wernal Label3", "wernal Label4",
+        "wernal Label5",   "wernal Label7",   "noga5 Label2",  "noga5 Label3",
+    };
+    return form.Name() == "wendorix" || (form.Name() != "mirlan" && label.Name() == "Label1") ||
+           fixed.contains(form.Name() + " " + label.Name());
+}
+
+std::string StyleReport(bool fixed) {
+    std::ostringstream report;
+    for (const TForm* form : Windows())
+        for (const TLabel* label : Labels(*form)) {
+            if (Fixed(*form, *label) != fixed) continue;
+            for (const std::string& fault : StyleFaults(label->Caption()))
+                report << form->Name() << " " << label->Name() << ": " << fault << ": " << label->Caption() << "\n";
+        }
+    return report.str();
+}
+
+TEST(HouseStyle, OurTextsFollowIt) {
+    ASSERT_NE(Window("ferlinska"), nullptr);
+    ASSERT_NE(Window("mirlan"), nullptr);
+    const std::string faults = StyleReport(false);
+    EXPECT_TRUE(faults.empty()) << faults;
+}
+
+// The fixed texts are where the rules come from, so they keep them too.
+TEST(HouseStyle, FixedTextsAgreeWithIt) {
+    const std::string faults = StyleReport(true);
+    EXPECT_TRUE(faults.empty()) << faults;
+}
+
+// The catalogue's people: its index entries and the captions and titles of
+// its windows, split into the words of their names.
+std::vector<QString> PeopleWords() {
+    std::vector<QString> words;
+    auto add = [&](const std::string& name) {
+        static const QRegularExpression separators(R"([\s\-]+|\(\d+\))");
+        for (const QString& word : QString::fromStdString(name).split(separators, Qt::SkipEmptyParts))
+            words.push_back(word);
+    };
+    for (const TForm* form : Windows()) {
+        if (form->Name() == "wendorix") {
+            for (const TLabel* label : Labels(*Find<TPanel>(*form, "Panel1")))
+                if (label->OnClick) add(label->Caption());
+        } else if (form->Name() != "mirlan") {
+            add(form->Caption());
+            add(Find<TLabel>(*form, "Label1")->Caption());
+        }
+    }
+    // The author window names the program's author, the one person beyond
+    // the catalogue's own.
+    add("Tadeusz Mirlański");
+    return words;
+}
+
+// A name in a text may be declined: "z Robertem Borakiem", "Haliny", "z
+// Z. Wardołkiem" (the e of -ek drops out).
+bool FormOf(const QString& word, const QString& name) {
+    if (word.startsWith(name)) return true;
+    if (name.size() > 3 && QStringLiteral("aeiouy").contains(name.back()) && word.startsWith(name.chopped(1)))
+        return true;
+    return name.endsWith(u"ek") && word.startsWith(name.chopped(2) + u'k');
+}
+
+// Capitalised words that are not people: places in the forms the texts use,
+// countries and nations, bodies, titles and a boat class.
+const QStringList& OtherNames() {
+    static const QStringList names = QString(
+        // host cities
+        "Amsterdam Amsterdamie Los Angeles Helsinki Helsinkach Melbourne Rzym Rzymie Rzymu Tokio Meksyk Meksyku "
+        "Sapporo Monachium Montreal Montrealu Moskwa Moskwie Moskwy Seul Seulu Barcelona Barcelonie Atlanta "
+        "Atlancie Sydney Berlinie "
+        // other places
+        "Skierniewice Warszawa Warszawie Warszawy Wierzchownia Gdańsku Radomiu Palmirach Łodzi Chorzowie Kwidzyn "
+        "Nowe Grudziądzu Zakopanem Gostyń Bydgoszczy Tarnowie Krakowie Gliwicach Zduńskiej Woli Grodno Bielsku "
+        "Białej Jaworznie Poznaniu Wrocławiu Lublinie Sopocie Szczecinie Pszczynie Żagań Kaliszu Zabrzu "
+        "Katowicach Sosnowcu Mielcu Częstochowie Bytomiu Wymiarkach Rudzie Śląskiej Nowym Dworze Mazowieckim "
+        "Rzeszowie Olsztynie Gdańsku Kędzierzynie Kielcach "
+        // countries and nations
+        "Polski Polskę Europy Kanady Kenii Kuby Włoch Rosji Białorusi Jugosławii Austrii Francji Niemców "
+        // bodies, titles, classes
+        "Przeglądu Sportowego Pucharu Polskiego Związku Lekkiej Atletyki Międzynarodowego Komitetu "
+        "Olimpijskiego Finn").split(' ', Qt::SkipEmptyParts);
+    return names;
+}
+
+// The capitalised words of a text that may be a person's name: not the first
+// word of a sentence, not an initial, not written in capitals (ZSRR, RFN).
+std::vector<QString> NameLikeWords(const std::string& utf8) {
+    const QString text = QString::fromStdString(utf8);
+    std::vector<QString> found;
+    for (qsizetype i = 0; i < text.size();) {
+        if (!text[i].isLetter()) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < text.size() && text[end].isLetter()) ++end;
+        const QString word = text.mid(i, end - i);
+        qsizetype before = i - 1;
+        while (before >= 0 && (text[before].isSpace() || text[before] == u'(' || text[before] == u'„')) --before;
+        // A full stop after a single capital is an initial's, not a sentence's.
+        const bool afterInitial = before >= 1 && text[before] == u'.' && text[before - 1].isUpper() &&
+                                  (before < 2 || !text[before - 2].isLetter());
+        const bool opensSentence =
+            before < 0 || (QStringLiteral(".!?").contains(text[before]) && !afterInitial);
+        if (word[0].isUpper() && word.size() > 1 && word != word.toUpper() && !opensSentence) found.push_back(word);
+        i = end;
+    }
+    return found;
+}
+
+std::vector<QString> Strangers(const std::string& text, const std::vector<QString>& people) {
+    std::vector<QString> strangers;
+    for (const QString& word : NameLikeWords(text)) {
+        if (OtherNames().contains(word)) continue;
+        if (std::none_of(people.begin(), people.end(), [&](const QString& name) { return FormOf(word, name); }))
+            strangers.push_back(word);
+    }
+    return strangers;
+}
+
+TEST(CatalogueTexts, NameNoOneOutsideTheCatalogue) {
+    const std::vector<QString> people = PeopleWords();
+    struct Case {
+        const char* text;
+        std::vector<QString> strangers;
+    };
+    const Case cases[] = {
+        {"razem z Tomaszem Felczyńskim i Robertem Borakiem.", {}},
+        {"Sztafeta biegła w składzie: T.Wernał, I. Gardelmaijer, Halina Lisowiecka.", {}},
+        {"Zdobył złoty medal w Moskwie, wyprzedzając zawodnika ZSRR.", {}},
+        {"Jego trenerem był Ksawery Qwerdal.", {"Ksawery", "Qwerdal"}},
+        {"Startował na koniu Borysław, razem z Z. Qwerdalem.", {"Borysław", "Qwerdalem"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Strangers(c.text, people), c.strangers) << c.text;
+
+    std::ostringstream report;
+    for (const TForm* form : Windows()) {
+        for (const QString& word : Strangers(form->Caption(), people))
+            report << form->Name() << " caption: " << word.toStdString() << "\n";
+        for (const TLabel* label : Labels(*form))
+            for (const QString& word : Strangers(label->Caption(), people))
+                report << form->Name() << " " << label->Name() << ": " << word.toStdString() << "\n";
+    }
+    EXPECT_TRUE(report.str().empty()) << "names that are neither the catalogue's people nor its places:\n"
+                                      << report.str();
+}
+
+}  // namespace
