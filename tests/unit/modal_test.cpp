@@ -30,8 +30,17 @@ protected:
     int dialogClicks = 0;
 };
 
+// A window is made at its first show, with its elements already laid out.
+TEST_F(Modal, TheWindowIsMadeAtItsFirstShow) {
+    EXPECT_FALSE(dialog->HandleAllocated());
+    EXPECT_GT(Find<TLabel>(*dialog, "Text")->Width(), 0);
+    ShowModalAndThen(*dialog, [] {});
+    EXPECT_TRUE(dialog->HandleAllocated());
+}
+
 TEST_F(Modal, ShowsTheSameInstanceAndClosingOnlyHidesIt) {
     QPointer<QWidget> window = dialog->Window();
+    QWindow* native = nullptr;
     QWidget* modalFirst = nullptr;
     QWidget* modalSecond = nullptr;
     bool visibleWhileUp = false;
@@ -39,12 +48,16 @@ TEST_F(Modal, ShowsTheSameInstanceAndClosingOnlyHidesIt) {
     EXPECT_EQ(ShowModalAndThen(*dialog, [&] {
                   modalFirst = QApplication::activeModalWidget();
                   visibleWhileUp = dialog->Visible();
+                  native = window->windowHandle();
               }),
               mrCancel);
     EXPECT_TRUE(visibleWhileUp);
     EXPECT_EQ(modalFirst, window.data());
     EXPECT_FALSE(dialog->Visible());
     ASSERT_FALSE(window.isNull());  // hidden, not destroyed
+    ASSERT_NE(native, nullptr);
+    EXPECT_EQ(window->windowHandle(), native);
+    EXPECT_NE(native->handle(), nullptr);  // nor is its native window
     ASSERT_NE(Find<TLabel>(*dialog, "Text"), nullptr);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
@@ -99,6 +112,18 @@ TEST_F(Modal, EveryOtherWindowIsBlockedWhileItIsUp) {
     MouseClick(heading, Qt::LeftButton, QPoint(3, 3));
     ProcessEvents();
     EXPECT_EQ(indexClicks, 2);  // and the block ends with it
+}
+
+// Modality lasts as long as the modal show: shown plainly afterwards, the
+// window blocks nothing.
+TEST_F(Modal, ModalityEndsWithTheModalShow) {
+    ShowModalAndThen(*dialog, [] {});
+    dialog->Show();
+    ProcessEvents();
+    EXPECT_EQ(dialog->Window()->windowModality(), Qt::NonModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    dialog->Close();
+    EXPECT_FALSE(dialog->Visible());
 }
 
 TEST_F(Modal, EscDoesNotCloseIt) {

@@ -62,6 +62,21 @@ TEST(Panel, ChildrenAreRelativeToThePanelAndCutAtIt) {
     EXPECT_EQ(shown.pixelColor(110, 80), face);
 }
 
+// A control owned by something that goes after its container is left
+// without a parent, rather than pointing at the freed container.
+TEST(Panel, ControlsThatOutliveTheirContainerAreLeftWithoutIt) {
+    auto owner = std::make_unique<TComponent>(nullptr);
+    auto* label = new TLabel(owner.get());
+    auto form = BuildForm({.name = "container", .clientSize = forms::Size{100, 100},
+                           .elements = {{.kind = Kind::Panel, .name = "Panel", .width = 50, .height = 50}}});
+    label->SetParent(Find<TPanel>(*form, "Panel"));
+    ShowAndWait(*form);
+    form.reset();
+    EXPECT_EQ(label->Parent(), nullptr);
+    label->SetCaption("still usable");
+    owner.reset();  // destroys the label
+}
+
 // A 32x32 picture of four flat 16x16 blocks (the JPEG's own block size, so
 // the colours stay flat away from the block edges).
 const Rgb topLeft{220, 30, 30}, topRight{30, 160, 30}, bottomLeft{30, 30, 200}, bottomRight{230, 220, 40};
