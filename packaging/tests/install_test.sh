@@ -19,7 +19,8 @@ usr=$tmp/root/usr
 
 # The whole layout, and nothing besides: an icon for every size drawn.
 expected=(bin/wenderal "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
-          share/doc/wenderal/copyright share/doc/wenderal/changelog.gz share/man/man1/wenderal.1.gz)
+          share/doc/wenderal/copyright share/doc/wenderal/changelog.gz share/man/man1/wenderal.1.gz
+          share/lintian/overrides/wenderal)
 sizes=()
 for png in "$icons"/wenderal-*.png; do
   [ -e "$png" ] || continue
