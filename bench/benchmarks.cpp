@@ -167,6 +167,7 @@ struct LabelText {
     QFont font;
     bool wordWrap;
     int wrapWidth;
+    const TLabel* label;
 };
 
 const std::vector<LabelText>& LabelTexts() {
@@ -177,7 +178,7 @@ const std::vector<LabelText>& LabelTexts() {
             Collect(component, labels);
             for (TLabel* label : labels)
                 all.push_back({QString::fromStdString(label->Caption()), classlib_qt::ToQFont(label->Font()),
-                               label->WordWrap(), label->WrapWidth()});
+                               label->WordWrap(), label->WrapWidth(), label});
         }
         return all;
     }();
@@ -200,7 +201,8 @@ void CountLabelTexts(benchmark::State& state) {
 void BM_LayOutAllLabelTexts(benchmark::State& state) {
     for (auto _ : state)
         for (const LabelText& t : LabelTexts())
-            benchmark::DoNotOptimize(classlib_qt::LayOutLabel(t.text, t.font, t.wordWrap, t.wrapWidth));
+            benchmark::DoNotOptimize(
+                classlib_qt::LayOutText(t.label->Caption(), t.label->Font(), t.wordWrap, t.wrapWidth));
     CountLabelTexts(state);
 }
 BENCHMARK(BM_LayOutAllLabelTexts)->Unit(benchmark::kMillisecond);

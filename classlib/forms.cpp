@@ -166,6 +166,18 @@ void TForm::Close() {
     if (auto* handle = FormHandleOf(*this)) handle->Close();
 }
 
+// A hidden window keeps no decoded pictures: they are decoded again at the
+// next show.
 void TForm::Closed() {
+    struct Walk {
+        static void Release(const TWinControl& container) {
+            for (TControl* child : container.Controls())
+                if (auto* image = dynamic_cast<TImage*>(child))
+                    image->Picture().Release();
+                else if (auto* windowed = dynamic_cast<TWinControl*>(child))
+                    Release(*windowed);
+        }
+    };
+    Walk::Release(*this);
     if (Application && Application->MainForm() == this) Application->Terminate();
 }

@@ -88,6 +88,13 @@ void TJPEGImage::LoadFromBytes(std::span<const std::uint8_t> data) {
     *this = TJPEGImage(data);
 }
 
+void TJPEGImage::Release() {
+    if (!decoded_) return;
+    std::vector<std::uint8_t>().swap(pixels_);
+    decoded_ = false;
+    attempted_ = false;
+}
+
 bool TJPEGImage::Decode() {
     if (attempted_) return decoded_;
     attempted_ = true;

@@ -20,6 +20,8 @@ public:
     // failures: a picture is shown whole or not at all.
     bool Decode();
     bool Decoded() const { return decoded_; }
+    // Gives back the decoded pixels; the next Decode decodes them again.
+    void Release();
     const std::string& Error() const { return error_; }
 
     int Width() const { return width_; }

@@ -2,6 +2,7 @@
 // A window is made at its first show and kept until its form is destroyed:
 // closing only hides it.
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QStyle>
 #include <QEventLoop>
@@ -49,14 +50,9 @@ FormView::FormView(TForm& form)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    scroller_ = new QScrollArea(this);
-    scroller_->setFrameShape(QFrame::NoFrame);
-    scroller_->setWidgetResizable(true);  // the client fills the view, and is never smaller than its extent
-    scroller_->setFocusPolicy(Qt::NoFocus);
-    client_ = new ContainerView(form, nullptr, true);
+    client_ = new ContainerView(form, this, false);
     client_->ExtentChanged = [this] { UpdateScrollBars(); };
-    scroller_->setWidget(client_);
-    layout->addWidget(scroller_);
+    layout->addWidget(client_);
     if (Application && Application->MainForm() == &form)
         setWindowIconText(QString::fromStdString(Application->Title()));
     CaptionChanged();
@@ -78,10 +74,22 @@ void FormView::ChildRemoved(const TControl& child) { client_->ChildRemoved(child
 
 void FormView::CaptionChanged() { setWindowTitle(QString::fromStdString(form_.Caption())); }
 
+// Only a sizable window scrolls, so only a sizable window is given a scroll
+// area, which it then keeps.
 void FormView::FrameChanged() {
     const Qt::WindowFlags flags = FlagsFor(form_, windowType() == Qt::Dialog);
     if (flags != windowFlags()) setWindowFlags(flags);
-    client_->SetScrollable(form_.BorderStyle() == bsSizeable);
+    const bool sizable = form_.BorderStyle() == bsSizeable;
+    if (sizable && !scroller_) {
+        scroller_ = new QScrollArea(this);
+        scroller_->setFrameShape(QFrame::NoFrame);
+        scroller_->setWidgetResizable(true);  // the client fills the view, and is never smaller than its extent
+        scroller_->setFocusPolicy(Qt::NoFocus);
+        layout()->removeWidget(client_);
+        scroller_->setWidget(client_);
+        layout()->addWidget(scroller_);
+    }
+    client_->SetScrollable(sizable);
     SizeChanged();
 }
 
@@ -122,6 +130,7 @@ int ScrollBarWidth() { return QApplication::style()->pixelMetric(QStyle::PM_Scro
 
 // The scroll bars are the form's to decide.
 void FormView::UpdateScrollBars() {
+    if (!scroller_) return;
     const TForm::ScrollBars shown = form_.ScrollBarsShown();
     scroller_->setHorizontalScrollBarPolicy(shown.horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     scroller_->setVerticalScrollBarPolicy(shown.vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
@@ -204,6 +213,9 @@ bool FormView::event(QEvent* event) {
 void FormView::closeEvent(QCloseEvent* event) {
     event->ignore();
     hide();
+    // The window's image is not needed while it is hidden; the next paint
+    // makes it anew at the window's size.
+    if (QBackingStore* store = backingStore()) store->resize(QSize(1, 1));
     if (modalLoop_) modalLoop_->quit();
     form_.Closed();
 }

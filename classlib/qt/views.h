@@ -114,7 +114,7 @@ private:
     void NoteFrame();
 
     TForm& form_;
-    QScrollArea* scroller_;
+    QScrollArea* scroller_ = nullptr;  // for a sizable window
     ContainerView* client_;
     QMenuBar* menuBar_ = nullptr;
     QEventLoop* modalLoop_ = nullptr;

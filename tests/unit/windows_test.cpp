@@ -106,10 +106,9 @@ TEST(SingleFrame, FixedSizeAndNeverScrolls) {
     auto form = BuildForm(OneBlockWindow(bsSingle, QRect(0, 0, 500, 400)));
     ShowAndWait(*form);
     QWidget* window = form->Window();
-    QScrollArea* scroller = form->Window()->Scroller();
-    EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
-    EXPECT_FALSE(scroller->verticalScrollBar()->isVisible());
-    EXPECT_EQ(scroller->viewport()->size(), QSize(200, 100));
+    EXPECT_EQ(form->Window()->Scroller(), nullptr);  // nothing to scroll with
+    QWidget* client = ClientOf(*form);
+    EXPECT_EQ(client->size(), QSize(200, 100));
     EXPECT_EQ(form->ClientWidth(), 200);
     EXPECT_EQ(form->ClientHeight(), 100);
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
@@ -119,7 +118,7 @@ TEST(SingleFrame, FixedSizeAndNeverScrolls) {
     ProcessEvents();
     EXPECT_EQ(window->size(), before);
     // What lies past the client area is cut off: the block fills the view.
-    const QImage shown = scroller->viewport()->grab().toImage();
+    const QImage shown = client->grab().toImage();
     EXPECT_EQ(shown.pixelColor(199, 99), Painted(clBlue));
 }
 
