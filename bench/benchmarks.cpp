@@ -30,7 +30,7 @@
 
 #include "app/registry.h"
 #include "app/startup.h"
-// For the class library's own text layout (ToQFont, LayOutLabel) only; the
+// For the class library's own text layout (ToQFont, LayOutText) only; the
 // windows are reached through TForm and TControl and Qt's widget tree.
 #include "classlib/qt/views.h"
 
