@@ -12,9 +12,14 @@
 #   WENDERAL_X11_KEEP_TMP   if non-empty, keep the session's temporary directory
 #   X11_OPENBOX_THEME       openbox theme of the session (default Clearlooks);
 #                           themes differ in the size of their decorations
+#
+# A test may set, before x11_session_start:
+#   X11_SCREEN_GEOMETRY     the screen, WIDTHxHEIGHTxDEPTH (default 1280x1024x24)
+#   X11_WINDOW_MANAGER      openbox (the default) or none, for a bare X server
 
 X11_SCREEN_GEOMETRY=1280x1024x24
 X11_OPENBOX_THEME=${X11_OPENBOX_THEME:-Clearlooks}
+X11_WINDOW_MANAGER=openbox
 X11_TMP=
 X11_XVFB_PID=
 X11_WM_PID=
@@ -138,7 +143,8 @@ x11_write_openbox_config() {
 EOF
 }
 
-# Starts Xvfb on a free display and openbox on it; exports DISPLAY.
+# Starts Xvfb on a free display and, unless X11_WINDOW_MANAGER is none,
+# openbox on it; exports DISPLAY.
 x11_session_start() {
     x11_require_tools
     X11_TMP=$(mktemp -d "${TMPDIR:-/tmp}/wenderal-x11.XXXXXX")
@@ -171,6 +177,7 @@ x11_session_start() {
     unset WAYLAND_DISPLAY SESSION_MANAGER XAUTHORITY
     export XDG_RUNTIME_DIR="$X11_TMP/runtime" XDG_CONFIG_HOME="$X11_TMP/config" XDG_CACHE_HOME="$X11_TMP/cache"
 
+    [[ $X11_WINDOW_MANAGER == none ]] && return 0
     x11_write_openbox_config
     openbox --sm-disable --config-file "$X11_TMP/openbox/rc.xml" \
         </dev/null >"$X11_TMP/openbox.log" 2>&1 &
@@ -275,6 +282,22 @@ x11_outer_geometry() {
     x11_window_geometry "$frame"
 }
 
+# True if the outer frame of client WID is at "X Y WIDTH HEIGHT".
+x11_outer_is() { [[ $(x11_outer_geometry "$1") == "$2" ]]; }
+
+# True if the client area of WID is WIDTH x HEIGHT.
+x11_client_size_is() { [[ $(x11_client_geometry "$1") == *" $2 $3" ]]; }
+
+# True if the window manager's _NET_WM_STATE of WID holds every ATOM given.
+x11_state_has() {
+    local wid=$1 state atom; shift
+    state=$(xprop -id "$wid" -notype _NET_WM_STATE 2>/dev/null) || return 1
+    for atom in "$@"; do [[ $state =~ (= |, )$atom(,|$) ]] || return 1; done
+}
+
+# True if the ICCCM state of WID is STATE (Normal, Iconic, Withdrawn).
+x11_wm_state_is() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q "window state: $2"; }
+
 # Prints "X Y WIDTH HEIGHT" of the client area of WID, without decoration.
 x11_client_geometry() { x11_window_geometry "$1"; }
 
@@ -296,6 +319,20 @@ x11_string_prop() {
     v=${v%\"}
     v=${v//\\\"/\"}
     printf '%s\n' "${v//\\\\/\\}"
+}
+
+# Prints "R,G,B" of the screen pixel at X,Y.
+x11_pixel() {
+    convert "x:root[1x1+$1+$2]" -depth 8 -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:- 2>/dev/null
+}
+
+# True if every screen pixel of the WxH area at X,Y has colour R,G,B.
+x11_area_is() {
+    local x=$1 y=$2 w=$3 h=$4 rgb=$5 got
+    got=$(convert "x:root[${w}x$h+$x+$y]" -depth 8 -unique-colors -compress none ppm:- 2>/dev/null |
+        awk '{ for (i = 1; i <= NF; i++) if ($i !~ /^#/) tok[n++] = $i }
+             END { for (i = 4; i + 2 < n; i += 3) printf "%s%s,%s,%s", (i > 4 ? " " : ""), tok[i], tok[i + 1], tok[i + 2] }')
+    [[ $got == "$rgb" ]]
 }
 
 x11_is_managed() {
@@ -326,6 +363,36 @@ x11_wait_managed() {
     x11_log "window $wid kept moving: $now"
     return 1
 }
+
+# Without a window manager: waits until WID is mapped and has stopped moving.
+x11_wait_mapped() {
+    local wid=$1 seconds=${2:-10} last="" now stable=0
+    local deadline=$((SECONDS + seconds))
+    while ((SECONDS <= deadline)); do
+        now=$(x11_is_viewable "$wid" && x11_window_geometry "$wid")
+        if [[ -n $now && $now == "$last" ]]; then
+            stable=$((stable + 1))
+            ((stable >= 3)) && return 0
+        else
+            stable=0
+        fi
+        last=$now
+        sleep 0.1
+    done
+    x11_log "window $wid was not mapped and still within ${seconds}s"
+    return 1
+}
+
+# Asks the program to close WID as a window manager's close box does
+# (WM_DELETE_WINDOW); needs no window manager.  X11_CLOSE_REQUEST is the
+# helper program that sends it.
+x11_close_request() {
+    [[ -n ${X11_CLOSE_REQUEST:-} ]] || { x11_log "X11_CLOSE_REQUEST is not set"; return 1; }
+    "$X11_CLOSE_REQUEST" "$1"
+}
+
+# The window that has the keyboard focus (decimal), or "root" / "none".
+x11_focus_window() { "$X11_CLOSE_REQUEST" --focus; }
 
 x11_active_window() { xdotool getactivewindow 2>/dev/null; }
 

@@ -1,0 +1,60 @@
+// For sessions without a window manager: sends a window the close request
+// that a window manager's close box sends (WM_DELETE_WINDOW), or, with
+// --focus, prints which window has the keyboard focus (its id in decimal,
+// "root", "pointer-root" or "none").
+#include <xcb/xcb.h>
+
+#include <cstdio>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+static xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return a;
+}
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s WINDOW-ID | --focus\n", argv[0]);
+        return 2;
+    }
+    int screenNumber = 0;
+    xcb_connection_t* c = xcb_connect(nullptr, &screenNumber);
+    if (xcb_connection_has_error(c)) {
+        std::fprintf(stderr, "%s: cannot open the display\n", argv[0]);
+        return 2;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    int status = 0;
+    if (std::strcmp(argv[1], "--focus") == 0) {
+        xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+        const xcb_window_t w = focus ? focus->focus : XCB_NONE;
+        if (w == XCB_NONE) std::puts("none");
+        else if (w == XCB_INPUT_FOCUS_POINTER_ROOT) std::puts("pointer-root");
+        else if (w == root) std::puts("root");
+        else std::printf("%u\n", w);
+        std::free(focus);
+    } else {
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = static_cast<xcb_window_t>(std::stoul(argv[1], nullptr, 0));
+        event.type = atom(c, "WM_PROTOCOLS");
+        event.data.data32[0] = atom(c, "WM_DELETE_WINDOW");
+        event.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_void_cookie_t sent = xcb_send_event_checked(c, 0, event.window, XCB_EVENT_MASK_NO_EVENT,
+                                                        reinterpret_cast<const char*>(&event));
+        if (xcb_generic_error_t* error = xcb_request_check(c, sent)) {
+            std::fprintf(stderr, "%s: cannot send to window %s\n", argv[0], argv[1]);
+            std::free(error);
+            status = 1;
+        }
+    }
+    xcb_disconnect(c);
+    return status;
+}

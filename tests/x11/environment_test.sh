@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Start-up environments in which the program must run exactly as when nothing
+# is set: the index window stands at its designed place and size, and the
+# program prints nothing.  CASE is one of
+#   wayland        QT_QPA_PLATFORM=wayland, as Wayland sessions export it:
+#                  the program runs through X11
+#   wayland-list   QT_QPA_PLATFORM="wayland;xcb"
+#   xcb-display    QT_QPA_PLATFORM=xcb:display=:N and no DISPLAY
+#   lang-C, lang-POSIX, lang-unknown, lc-all-C
+#                  a locale that is not UTF-8 (an unknown one falls back to C):
+#                  the legacy title WM_NAME of a window with Polish letters
+#                  reads as its title, like _NET_WM_NAME, and tools that search
+#                  titles find it
+#
+# usage: environment_test.sh PATH-TO-wenderal CASE
+set -u
+exe=${1:?usage: environment_test.sh PATH-TO-wenderal CASE}
+case=${2:?usage: environment_test.sh PATH-TO-wenderal CASE}
+X11_TEST_NAME=environment_test.$case
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+
+cream=255,251,240
+designed="192 3 451 560"
+# An entry whose window's title has letters outside Latin-1 (panel Top, title).
+polish_top=312 polish_title="Irena Gardelmajer-Ferlińska"
+
+x11_session_start
+locale_case=0
+case $case in
+    wayland) environment=(QT_QPA_PLATFORM=wayland) ;;
+    wayland-list) environment=("QT_QPA_PLATFORM=wayland;xcb") ;;
+    xcb-display) environment=(-u DISPLAY "QT_QPA_PLATFORM=xcb:display=$DISPLAY") ;;
+    lang-C) environment=(-u LC_ALL -u LC_CTYPE LANG=C) locale_case=1 ;;
+    lang-POSIX) environment=(-u LC_ALL -u LC_CTYPE LANG=POSIX) locale_case=1 ;;
+    lang-unknown) environment=(-u LC_ALL -u LC_CTYPE LANG=xx_YY.UTF-8) locale_case=1 ;;
+    lc-all-C) environment=(LC_ALL=C LANG=C.UTF-8) locale_case=1 ;;
+    *) x11_log "unknown case $case"; exit 2 ;;
+esac
+
+# x11_app_start names xcb; env overrides it with the case's own setting.
+x11_app_start env "${environment[@]}" "$exe"
+wid=$(x11_wait_app_window 20) || x11_fail "the index window did not appear"
+x11_wait_managed "$wid" || x11_fail "the window manager did not settle the index window"
+got=$(x11_outer_geometry "$wid")
+[[ $got == "$designed" ]] || x11_fail "the index window's frame is at $got (x y w h), expected $designed as with nothing set"
+
+if ((locale_case)); then
+    read -r cx _ < <(x11_client_geometry "$wid")
+    read -r top _ < <(x11_colour_run "$wid" $((cx + 6)) "$cream") || x11_fail "no cream panel in the index"
+    x11_activate "$wid" && x11_click $((cx - 2 + 136 + 10)) $((top + polish_top - 7 + 6)) ||
+        x11_fail "could not click the entry at Top $polish_top"
+    # Searched by title as tools do, which read WM_NAME (in a UTF-8 locale).
+    d=$(LC_ALL=C.UTF-8 x11_wait_window "$polish_title" 10) ||
+        x11_fail "no window found by the title \"$polish_title\"; WM_NAME of the program's windows: $(for w in $(xdotool search --pid "$X11_APP_PID"); do xprop -id "$w" WM_NAME; done | grep -v 'not found' | paste -sd ';' -)"
+    problems=()
+    for prop in WM_NAME _NET_WM_NAME; do
+        value=$(x11_string_prop "$d" "$prop") || value='(unset)'
+        [[ $value == "$polish_title" ]] || problems+=("$prop reads \"$value\"")
+    done
+    type=$(xprop -id "$d" WM_NAME)
+    type=${type%%)*} type=${type#*(}
+    [[ $type == @(STRING|COMPOUND_TEXT|UTF8_STRING) ]] || problems+=("WM_NAME is of type $type, not a text type")
+    ((${#problems[@]} == 0)) || x11_fail "$(x11_join "${problems[@]}"), expected \"$polish_title\""
+    x11_log "WM_NAME ($type) reads \"$polish_title\""
+    wmctrl -i -c "$d" && x11_wait_gone "$d" 5 || x11_fail "the window manager's close did not close \"$polish_title\""
+fi
+
+x11_key "$wid" alt+k || x11_fail "could not type Alt+K into the index window"
+x11_wait_exit "$X11_APP_PID" 5 || x11_fail "the program was still running 5s after Alt+K"
+((X11_EXIT_STATUS == 0)) || x11_fail "the program exited with status $X11_EXIT_STATUS after Alt+K, expected 0"
+[[ -s $X11_APP_ERR ]] && x11_fail "the program wrote to stderr"
+x11_log "ok"

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# A closed window is hidden, not destroyed: its X window stays while it is
+# closed, and the same X window comes back at every show, at the place the
+# person moved it to.  CASE is detail (a champion's window, opened from its
+# entry) or author (the author window, opened with Alt+A).
+#
+# usage: reopen_test.sh PATH-TO-wenderal CASE
+set -u
+exe=${1:?usage: reopen_test.sh PATH-TO-wenderal CASE}
+case=${2:?usage: reopen_test.sh PATH-TO-wenderal CASE}
+X11_TEST_NAME=reopen_test.$case
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+
+cream=255,251,240
+moved_x=700 moved_y=420
+case $case in
+    detail) title="Halina Wirgalska" ;;
+    author) title="Autor programu" ;;
+    *) x11_log "unknown case $case"; exit 2 ;;
+esac
+
+x11_session_start
+x11_app_start "$exe"
+wid=$(x11_wait_app_window 20) || x11_fail "the index window did not appear"
+x11_wait_managed "$wid" || x11_fail "the window manager did not settle the index window"
+read -r cx _ < <(x11_client_geometry "$wid")
+read -r top _ < <(x11_colour_run "$wid" $((cx + 6)) "$cream") || x11_fail "no cream panel in the index"
+
+# Shows the window and prints its X window id.
+open_window() {
+    local d
+    if [[ $case == detail ]]; then
+        x11_activate "$wid" && x11_click $((cx - 2 + 136 + 10)) $((top + 56 - 7 + 6)) || return 1
+    else
+        x11_key "$wid" alt+a || return 1
+    fi
+    d=$(x11_wait_window "$title" 5) || return 1
+    x11_wait_managed "$d" >&2 || return 1
+    printf '%s\n' "$d"
+}
+
+X11_CASE=first
+first=$(open_window) || x11_fail "\"$title\" did not open"
+frame=$(x11_frame_of "$first")
+xdotool windowmove "$frame" "$moved_x" "$moved_y"
+at_moved_place() { [[ $(x11_outer_geometry "$first") == "$moved_x $moved_y "* ]]; }
+x11_poll 5 at_moved_place || x11_fail "could not move \"$title\": its frame is at $(x11_outer_geometry "$first")"
+x11_wait_managed "$first" || x11_fail "\"$title\" did not settle after the move"
+x11_log "\"$title\" is X window $first, moved to $moved_x,$moved_y"
+
+for show in 2 3; do
+    X11_CASE=show$show
+    x11_key "$first" alt+F4 && x11_wait_gone "$first" 5 || x11_fail "Alt+F4 did not close \"$title\""
+    x11_window_exists "$first" || x11_fail "closing \"$title\" destroyed its X window $first"
+    d=$(open_window) || x11_fail "\"$title\" did not open for show $show"
+    all=$(xdotool search --name "^$(x11_regex_quote "$title")\$" 2>/dev/null | paste -sd ' ' -)
+    [[ $d == "$first" && $all == "$first" ]] ||
+        x11_fail "show $show of \"$title\" is X window $d (windows of that title: $all), expected $first again"
+    at_moved_place || x11_fail "show $show of \"$title\" has its frame at $(x11_outer_geometry "$d"), expected it at $moved_x,$moved_y"
+done
+x11_key "$first" alt+F4 && x11_wait_gone "$first" 5 || x11_fail "Alt+F4 did not close \"$title\""
+
+X11_CASE=quit
+x11_key "$wid" alt+k || x11_fail "could not type Alt+K into the index window"
+x11_wait_exit "$X11_APP_PID" 5 || x11_fail "the program was still running 5s after Alt+K"
+((X11_EXIT_STATUS == 0)) || x11_fail "the program exited with status $X11_EXIT_STATUS after Alt+K, expected 0"
+x11_log "ok"

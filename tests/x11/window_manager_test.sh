@@ -1,0 +1,210 @@
+#!/usr/bin/env bash
+# What the window manager and the person do to the program's windows, and
+# what the program must leave as it is given.  CASE is one of
+#   maximise-index      on a screen taller than the index panel: maximised,
+#                       the index fills the screen with the cream panel at the
+#                       left, the button face to its right and below it and no
+#                       scroll bar; un-maximised, it is back where it was moved
+#                       before, with its scroll bar
+#   resize-pomurkiewicz the sizable detail window keeps the sizes the person
+#                       gives it, larger and smaller, and maximised
+#   minimise-modal      a minimise of a shown detail window and of the author
+#                       window is undone: it stays shown and in front, and the
+#                       index stays blocked until it is closed
+#   minimise-index      the index window minimises (and is restored) as usual
+#   small-screen        on a 640x480 screen the index keeps its designed place,
+#                       reaching below the screen; maximised, it lets the
+#                       person scroll to the last entry and open it
+#
+# usage: window_manager_test.sh PATH-TO-wenderal CASE
+set -u
+exe=${1:?usage: window_manager_test.sh PATH-TO-wenderal CASE}
+case=${2:?usage: window_manager_test.sh PATH-TO-wenderal CASE}
+X11_TEST_NAME=window_manager_test.$case
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+
+cream=255,251,240 face=239,239,239
+designed="192 3 451 560"
+settle=1.5   # how long the program is given to undo what it must not
+case $case in
+    maximise-index) X11_SCREEN_GEOMETRY=1600x1700x24 ;;
+    small-screen) X11_SCREEN_GEOMETRY=640x480x24 ;;
+esac
+screen=${X11_SCREEN_GEOMETRY%x*}
+screen_w=${screen%x*} screen_h=${screen#*x}
+maximised_state=(_NET_WM_STATE_MAXIMIZED_VERT _NET_WM_STATE_MAXIMIZED_HORZ)
+
+x11_session_start
+x11_app_start "$exe"
+wid=$(x11_wait_app_window 20) || x11_fail "the index window did not appear"
+x11_wait_managed "$wid" || x11_fail "the window manager did not settle the index window"
+read -r cx cy cw ch < <(x11_client_geometry "$wid")
+read -r top _ < <(x11_colour_run "$wid" $((cx + 6)) "$cream") || x11_fail "no cream panel in the index"
+
+# Opens the entry at panel Top Y (unscrolled) and prints its window titled TITLE.
+open_entry() {
+    local d
+    x11_activate "$wid" && x11_click $((cx - 2 + 136 + 10)) $((top + $1 - 7 + 6)) || return 1
+    d=$(x11_wait_window "$2" 5) || return 1
+    x11_wait_managed "$d" >&2 || return 1
+    printf '%s\n' "$d"
+}
+
+close_window() {
+    x11_key "$1" alt+F4 && x11_wait_gone "$1" 5 || x11_fail "Alt+F4 did not close \"$2\""
+}
+
+# The frame of WID reaches GEOMETRY ("X Y W H") and stays there.
+settles_at() {
+    local wid=$1 geometry=$2 what=$3
+    x11_poll 5 x11_outer_is "$wid" "$geometry" ||
+        x11_fail "$what: the frame is at $(x11_outer_geometry "$wid") (x y w h), expected $geometry"
+    x11_holds "$settle" x11_outer_is "$wid" "$geometry" ||
+        x11_fail "$what: the program moved the frame from $geometry to $(x11_outer_geometry "$wid")"
+}
+
+maximise() {
+    wmctrl -i -r "$1" -b add,maximized_vert,maximized_horz
+    settles_at "$1" "0 0 $screen_w $screen_h" "maximised"
+    x11_state_has "$1" "${maximised_state[@]}" ||
+        x11_fail "maximised, the window is not marked so: $(xprop -id "$1" _NET_WM_STATE)"
+}
+
+unmaximise() {
+    wmctrl -i -r "$1" -b remove,maximized_vert,maximized_horz
+    settles_at "$1" "$2" "un-maximised"
+}
+
+quit() {
+    x11_key "$wid" alt+k || x11_fail "could not type Alt+K into the index window"
+    x11_wait_exit "$X11_APP_PID" 5 || x11_fail "the program was still running 5s after Alt+K"
+    ((X11_EXIT_STATUS == 0)) || x11_fail "the program exited with status $X11_EXIT_STATUS after Alt+K"
+    x11_log "ok"
+}
+
+# The scroll area's right edge shows a scroll bar: neither face nor cream.
+has_vertical_bar() {
+    local rgb
+    read -r cx cy cw ch < <(x11_client_geometry "$wid")
+    rgb=$(x11_pixel $((cx + cw - 6)) $((cy + ch / 2)))
+    [[ $rgb != "$face" && $rgb != "$cream" ]]
+}
+
+case $case in
+maximise-index)
+    X11_CASE=move
+    # Moved first, so that the place to come back to is one the person gave.
+    wmctrl -i -r "$wid" -e 0,240,40,-1,-1
+    moved_away() { ! x11_outer_is "$wid" "$designed"; }
+    x11_poll 5 moved_away || x11_fail "the index could not be moved"
+    x11_wait_managed "$wid" || x11_fail "the index did not settle after the move"
+    moved=$(x11_outer_geometry "$wid")
+    [[ $moved == *" 451 560" ]] || x11_fail "moved, the index's frame changed size: $moved"
+    settles_at "$wid" "$moved" "moved"
+    X11_CASE=maximise
+    maximise "$wid"
+    read -r cx cy cw ch < <(x11_client_geometry "$wid")
+    read -r top last < <(x11_colour_run "$wid" $((cx + 6)) "$cream") || x11_fail "maximised, no cream panel at the left"
+    problems=()
+    ((last - top >= 1580)) || problems+=("the panel's cream runs only from screen row $top to $last")
+    # Right of the panel (its bevel at client column 428) and below it (its
+    # last row 1592 below the panel's first shown row): face only.
+    x11_area_is $((cx + 430)) "$top" $((cw - 430)) $((cy + ch - top)) "$face" ||
+        problems+=("right of the panel is not all button face (a scroll bar, or the panel stretched)")
+    x11_area_is "$cx" $((top + 1594)) 430 $((cy + ch - top - 1594)) "$face" ||
+        problems+=("below the panel is not all button face (a scroll bar?)")
+    ((${#problems[@]} == 0)) || x11_fail "maximised: $(x11_join "${problems[@]}")"
+    X11_CASE=unmaximise
+    unmaximise "$wid" "$moved"
+    has_vertical_bar || x11_fail "un-maximised, the index shows no vertical scroll bar"
+    quit
+    ;;
+resize-pomurkiewicz)
+    title="Zdzisław  Pomurkiewicz"
+    d=$(open_entry 152 "$title") || x11_fail "the entry at Top 152 did not open \"$title\""
+    read -r x y _ _ < <(x11_outer_geometry "$d")
+    for size in "600 480" "300 200"; do
+        X11_CASE="resize $size"
+        read -r w h <<<"$size"
+        wmctrl -i -r "$d" -e "0,-1,-1,$w,$h"
+        x11_poll 5 x11_client_size_is "$d" "$w" "$h" ||
+            x11_fail "resized to ${w}x$h, the client area is $(x11_client_geometry "$d") (x y w h)"
+        x11_holds "$settle" x11_client_size_is "$d" "$w" "$h" ||
+            x11_fail "the program undid the resize to ${w}x$h: the client area is $(x11_client_geometry "$d")"
+        [[ $(x11_outer_geometry "$d") == "$x $y "* ]] ||
+            x11_fail "resized to ${w}x$h, the frame moved from $x,$y to $(x11_outer_geometry "$d")"
+    done
+    X11_CASE=maximise
+    before=$(x11_outer_geometry "$d")
+    maximise "$d"
+    unmaximise "$d" "$before"
+    close_window "$d" "$title"
+    quit
+    ;;
+minimise-modal)
+    read -r kx0 kx1 ky0 ky1 < <(x11_text_runs "$wid" | sed -n 2p)
+    [[ -n ${ky1:-} ]] || x11_fail "no \"Koniec\" in the index's menu bar"
+    # Undone: shown again, not hidden, in front, and the index shown behind it.
+    restored() {
+        x11_is_viewable "$1" && x11_wm_state_is "$1" Normal && ! x11_state_has "$1" _NET_WM_STATE_HIDDEN &&
+            x11_is_topmost "$1" && x11_is_viewable "$wid"
+    }
+    minimised_and_back() {
+        local d=$1 title=$2
+        X11_CASE="minimise $title"
+        xdotool windowminimize "$d"
+        sleep 0.3
+        x11_poll 3 restored "$d" ||
+            x11_fail "\"$title\" minimised: shown $(x11_is_viewable "$d" && echo yes || echo no), WM_STATE $(xprop -id "$d" WM_STATE | sed -n 2p), index shown $(x11_is_viewable "$wid" && echo yes || echo no)"
+        x11_holds "$settle" restored "$d" || x11_fail "\"$title\" did not stay shown in front after the minimise"
+        # Still modal: "Koniec" on the index does nothing.
+        x11_click $(((kx0 + kx1) / 2)) $(((ky0 + ky1) / 2)) || x11_fail "could not click \"Koniec\""
+        x11_holds "$settle" x11_pid_running "$X11_APP_PID" ||
+            x11_fail "after \"$title\" was minimised, a click on \"Koniec\" ended the program"
+        x11_is_viewable "$d" || x11_fail "a click on the index took \"$title\" away"
+        x11_log "\"$title\": minimise undone, the index still blocked"
+        close_window "$d" "$title"
+    }
+    d=$(open_entry 56 "Halina Wirgalska") || x11_fail "the entry at Top 56 did not open \"Halina Wirgalska\""
+    minimised_and_back "$d" "Halina Wirgalska"
+    x11_key "$wid" alt+a || x11_fail "could not type Alt+A"
+    d=$(x11_wait_window "Autor programu" 5) || x11_fail "Alt+A did not open \"Autor programu\""
+    x11_wait_managed "$d" || x11_fail "the window manager did not settle the author window"
+    minimised_and_back "$d" "Autor programu"
+    quit
+    ;;
+minimise-index)
+    xdotool windowminimize "$wid"
+    x11_poll 3 x11_wm_state_is "$wid" Iconic || x11_fail "the index did not minimise: $(xprop -id "$wid" WM_STATE | sed -n 2p)"
+    x11_holds "$settle" x11_wm_state_is "$wid" Iconic || x11_fail "the program undid the minimise of the index"
+    wmctrl -i -a "$wid"
+    x11_poll 3 x11_is_viewable "$wid" || x11_fail "the index could not be restored"
+    settles_at "$wid" "$designed" "restored"
+    quit
+    ;;
+small-screen)
+    got=$(x11_outer_geometry "$wid")
+    [[ $got == "$designed" ]] || x11_fail "on a ${screen_w}x$screen_h screen the index's frame is at $got, expected its designed $designed"
+    maximise "$wid"
+    read -r cx cy cw ch < <(x11_client_geometry "$wid")
+    X11_CASE=scroll
+    xdotool mousemove $((cx + cw / 2)) $((cy + ch / 2))
+    # The wheel, until the panel's last row (1592) stands still on screen.
+    bottom=
+    for ((notches = 0; notches < 150; notches += 5)); do
+        read -r _ last < <(x11_colour_run "$wid" $((cx + 6)) "$cream")
+        if [[ -n $last && $last == "$bottom" ]] && ((last < cy + ch - 1)); then break; fi
+        bottom=$last
+        xdotool click --repeat 5 --delay 40 5
+        sleep 0.2
+    done
+    ((notches < 150)) || x11_fail "the wheel did not bring the panel's end into view (cream down to screen row ${bottom:-?}, client area to $((cy + ch - 1)))"
+    X11_CASE="last entry"
+    x11_click $((cx - 2 + 137 + 10)) $((bottom + 1578 - 1592 + 6)) || x11_fail "could not click the last entry"
+    d=$(x11_wait_window "Robert Borak" 5) || x11_fail "the last entry, scrolled into view, did not open \"Robert Borak\""
+    x11_wait_managed "$d" || x11_fail "the window manager did not settle \"Robert Borak\""
+    close_window "$d" "Robert Borak"
+    quit
+    ;;
+*) x11_log "unknown case $case"; exit 2 ;;
+esac
