@@ -391,7 +391,8 @@ x11_close_request() {
     "$X11_CLOSE_REQUEST" "$1"
 }
 
-# The window that has the keyboard focus (decimal), or "root" / "none".
+# The window that has the keyboard focus (decimal), or "root", "pointer-root"
+# or "none"; asked through the same helper program.
 x11_focus_window() { "$X11_CLOSE_REQUEST" --focus; }
 
 x11_active_window() { xdotool getactivewindow 2>/dev/null; }
