@@ -303,22 +303,27 @@ BENCHMARK(BM_RepaintLargestDetailWindow)->Unit(benchmark::kMillisecond);
 // Shows FORM modally and closes it once its first paint is over: the close
 // is queued when the paint begins, and the window paints whole, picture
 // included, before the queue is reached (so the first time includes the
-// decoding). Returns whether it painted and its picture was decoded.
+// decoding). Returns whether it painted with its picture decoded, as seen
+// just before the close (a hidden window may let its picture go).
 bool ShowModalUntilPainted(TForm* form, TImage* image) {
     struct CloseAfterPaint : QObject {
         TForm* form;
+        TImage* image;
         QString caption;
-        bool painted = false;
-        explicit CloseAfterPaint(TForm* f) : form(f), caption(QString::fromStdString(f->Caption())) {}
+        bool painted = false, decoded = false;
+        CloseAfterPaint(TForm* f, TImage* i) : form(f), image(i), caption(QString::fromStdString(f->Caption())) {}
         bool eventFilter(QObject* watched, QEvent* event) override {
             if (event->type() == QEvent::Paint && !painted && watched->isWidgetType() &&
                 static_cast<QWidget*>(watched)->window()->windowTitle() == caption) {
                 painted = true;
-                QTimer::singleShot(0, [f = form] { f->Close(); });
+                QTimer::singleShot(0, this, [this] {
+                    decoded = image->Picture().Decoded();
+                    form->Close();
+                });
             }
             return false;
         }
-    } watcher(form);
+    } watcher(form, image);
     qApp->installEventFilter(&watcher);
     QTimer fallback;  // never let a missing paint hang the run
     fallback.setSingleShot(true);
@@ -326,7 +331,7 @@ bool ShowModalUntilPainted(TForm* form, TImage* image) {
     fallback.start(5000);
     form->ShowModal();
     qApp->removeEventFilter(&watcher);
-    return watcher.painted && image->Picture().Decoded();
+    return watcher.painted && watcher.decoded;
 }
 
 void BM_ShowModalFirst(benchmark::State& state) {
