@@ -7,6 +7,10 @@
 #include <QPalette>
 #include <QtMath>
 #include <cmath>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 #include <cstdio>
 
 #include "classlib/qt/views.h"
@@ -59,65 +63,102 @@ QFont ToQFont(const TFont& font) {
 static int Ascent(const QFont& font) { return qCeil(QFontMetricsF(font).ascent()); }
 static int LineHeight(const QFont& font) { return Ascent(font) + qCeil(QFontMetricsF(font).descent()); }
 
+namespace {
+
+// What laying out text needs of a font, kept per font for the whole run:
+// its line height and the advance of each character. With kerning off and
+// nothing joined across characters, a text's advance is the exact sum of its
+// characters' advances, which Qt rounds as it rounds a whole string's.
+struct FontMeasures {
+    TFont font;
+    int lineHeight = 0;
+    std::unordered_map<char16_t, qreal> advances;
+    std::optional<QFontMetricsF> metrics;  // only while a layout runs
+
+    qreal Advance(QChar c) {
+        auto [it, added] = advances.try_emplace(c.unicode(), 0.0);
+        if (added) {
+            if (!metrics) metrics.emplace(ToQFont(font));
+            it->second = metrics->horizontalAdvance(c);
+        }
+        return it->second;
+    }
+    qreal Advance(QStringView text) {
+        qreal sum = 0;
+        for (QChar c : text) sum += Advance(c);
+        return sum;
+    }
+};
+
+FontMeasures& MeasuresOf(const TFont& font) {
+    static std::vector<std::unique_ptr<FontMeasures>> known;
+    for (auto& m : known)
+        if (m->font.Name == font.Name && m->font.Height == font.Height && m->font.Style == font.Style) return *m;
+    auto& m = *known.emplace_back(std::make_unique<FontMeasures>());
+    m.font = font;
+    m.lineHeight = LineHeight(ToQFont(font));
+    return m;
+}
+
+int Rounded(qreal advance) { return static_cast<int>(std::floor(advance + 0.5)); }
+
+}  // namespace
+
 // Word wrapping breaks at spaces only. Runs of spaces inside a line stay as
 // they are; the run at a break is dropped. A word wider than the width stands
 // alone on its line and is cut at the label's right edge when drawn.
-//
-// Each run is measured once: with kerning off, a line's advance is the sum of
-// its runs' exact advances, rounded as Qt rounds a whole string's.
 TextLayout LayOutText(std::string_view utf8, const TFont& tfont, bool wordWrap, int wrapWidth) {
     TextLayout layout;
     if (!QGuiApplication::instance()) return layout;
-    const QFont font = ToQFont(tfont);
+    FontMeasures& measures = MeasuresOf(tfont);
     const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    const QFontMetricsF metrics(font);
-    layout.lineHeight = LineHeight(font);
-    auto rounded = [](qreal advance) { return static_cast<int>(std::floor(advance + 0.5)); };
-    auto push = [&](const QString& line, qreal advance) {
-        layout.lines.push_back(line.toStdString());
-        layout.width = qMax(layout.width, rounded(advance));
+    layout.lineHeight = measures.lineHeight;
+    auto push = [&](QStringView line, qreal advance) {
+        layout.lines.push_back(line.toString().toStdString());
+        layout.width = qMax(layout.width, Rounded(advance));
     };
+    const QStringView all(text);
     if (!wordWrap) {
-        push(text, metrics.horizontalAdvance(text));
-        return layout;
-    }
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    auto takeRun = [&](bool spaces) {
-        const qsizetype start = i;
-        while (i < n && (text[i] == u' ') == spaces) ++i;
-        return text.mid(start, i - start);
-    };
-    auto advanceOf = [&](const QString& run) { return run.isEmpty() ? 0.0 : metrics.horizontalAdvance(run); };
-    QString line = takeRun(true);
-    qreal lineAdvance = advanceOf(line);
-    const QString firstWord = takeRun(false);
-    line += firstWord;
-    lineAdvance += advanceOf(firstWord);
-    auto fits = [&](qreal advance) { return rounded(advance) <= wrapWidth; };
-    while (i < n) {
-        const QString spaces = takeRun(true);
-        const qreal spacesAdvance = advanceOf(spaces);
-        const QString word = takeRun(false);
-        if (word.isEmpty()) {  // spaces at the end: kept where they fit
-            if (fits(lineAdvance + spacesAdvance)) {
-                line += spaces;
-                lineAdvance += spacesAdvance;
+        push(all, measures.Advance(all));
+    } else {
+        qsizetype i = 0;
+        const qsizetype n = all.size();
+        auto skipRun = [&](bool spaces) {
+            while (i < n && (all[i] == u' ') == spaces) ++i;
+        };
+        qsizetype lineStart = 0;
+        skipRun(true);
+        skipRun(false);
+        qsizetype lineEnd = i;
+        qreal lineAdvance = measures.Advance(all.first(lineEnd));
+        auto fits = [&](qreal advance) { return Rounded(advance) <= wrapWidth; };
+        while (i < n) {
+            const qsizetype spacesStart = i;
+            skipRun(true);
+            const qreal spacesAdvance = measures.Advance(all.sliced(spacesStart, i - spacesStart));
+            const qsizetype wordStart = i;
+            skipRun(false);
+            if (i == wordStart) {  // spaces at the end: kept where they fit
+                if (fits(lineAdvance + spacesAdvance)) {
+                    lineEnd = i;
+                    lineAdvance += spacesAdvance;
+                }
+                break;
             }
-            break;
+            const qreal wordAdvance = measures.Advance(all.sliced(wordStart, i - wordStart));
+            if (fits(lineAdvance + spacesAdvance + wordAdvance)) {
+                lineEnd = i;
+                lineAdvance += spacesAdvance + wordAdvance;
+            } else {
+                push(all.sliced(lineStart, lineEnd - lineStart), lineAdvance);
+                lineStart = wordStart;
+                lineEnd = i;
+                lineAdvance = wordAdvance;
+            }
         }
-        const qreal wordAdvance = advanceOf(word);
-        if (fits(lineAdvance + spacesAdvance + wordAdvance)) {
-            line += spaces;
-            line += word;
-            lineAdvance += spacesAdvance + wordAdvance;
-        } else {
-            push(line, lineAdvance);
-            line = word;
-            lineAdvance = wordAdvance;
-        }
+        push(all.sliced(lineStart, lineEnd - lineStart), lineAdvance);
     }
-    push(line, lineAdvance);
+    measures.metrics.reset();
     return layout;
 }
 
