@@ -97,7 +97,14 @@ TEST(Endurance, EveryWindowShownModallyAndClosedFiveHundredTimes) {
     EXPECT_TRUE(wendorix->Visible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENDURANCE_UNDER_ASAN 1
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define ENDURANCE_UNDER_ASAN 1
+#endif
+#if defined(ENDURANCE_UNDER_ASAN)
     // AddressSanitizer holds freed memory back in quarantine, so the resident
     // set grows regardless; LeakSanitizer checks what is lost instead.
 #else
