@@ -8,15 +8,16 @@
 namespace {
 
 const char helpText[] =
-    "Usage: wenderal [--help | --version]\n"
+    "Usage: wenderal [--help | --version | -display NAME]\n"
     "\n"
     "A catalogue, in Polish, of Poland's Olympic gold medallists from 1928 to 2000.\n"
     "It opens its index window on the X11 display named by DISPLAY (under Wayland,\n"
     "through XWayland); a click on a name opens that champion's window.\n"
     "Alt+A shows the window about the author; Alt+K (Koniec) ends the program.\n"
     "\n"
-    "  --help     print this help and exit\n"
-    "  --version  print the version and exit\n"
+    "  --help          print this help and exit\n"
+    "  --version       print the version and exit\n"
+    "  -display NAME   open the X11 display NAME instead of $DISPLAY\n"
     "\n"
     "Exit status: 0 once the index window is closed, 1 without a display.\n"
     "The manual page wenderal(1) tells more.\n";
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
             return Answer("wenderal " WENDERAL_VERSION "\n", helpText);
     }
 
-    Application->Initialize();
+    Application->Initialize(argc, argv);
     Application->SetTitle("Wenderal");
     Application->SetIcon(icons::wenderal());
     CreateWindows();

@@ -138,8 +138,11 @@ public:
 
     // Prepares the window system. Where no graphical display can be opened it
     // says so in one line on stderr; the windows are then not created and
-    // Run returns 1.
+    // Run returns 1. The window system's own options on the command line
+    // (such as -display NAME) are taken from argc and argv, which must stay
+    // valid for the whole run; the rest is left there.
     void Initialize();
+    void Initialize(int& argc, char** argv);
     bool Initialized() const { return ready_; }
 
     const std::string& Title() const { return title_; }

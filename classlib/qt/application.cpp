@@ -10,11 +10,10 @@
 #include "classlib/qt/views.h"
 #include "fonts.h"
 
+// Qt keeps the command line it is given for as long as it runs.
 struct TApplication::QtState {
-    int argc = 1;
-    char name[9] = "wenderal";
-    char* argv[2] = {name, nullptr};
-    QApplication app{argc, argv};
+    QtState(int& argc, char** argv) : app(argc, argv) {}
+    QApplication app;
 };
 
 static TApplication applicationInstance;
@@ -33,7 +32,15 @@ static void registerFont(std::span<const std::uint8_t> bytes) {
 }
 
 void TApplication::Initialize() {
+    static char name[] = "wenderal";
+    static char* argv[] = {name, nullptr};
+    static int argc = 1;
+    Initialize(argc, argv);
+}
+
+void TApplication::Initialize(int& argc, char** argv) {
     if (ready_) return;
+    classlib_qt::platform::TakeDisplayOptions(argc, argv);
     std::string message;
     if (!classlib_qt::platform::DisplayAvailable(message)) {
         std::fprintf(stderr, "wenderal: %s\n", message.c_str());
@@ -41,7 +48,7 @@ void TApplication::Initialize() {
         return;
     }
     classlib_qt::platform::QuietPlatformNotes();
-    qt_ = std::make_unique<QtState>();
+    qt_ = std::make_unique<QtState>(argc, argv);
     classlib_qt::accessibility::Install();
     QApplication::setStyle(QStyleFactory::create("Fusion"));  // the same metrics on every desktop
     QApplication::setQuitOnLastWindowClosed(false);

@@ -12,6 +12,10 @@ namespace platform {
 // Called before Qt starts: true when the platform that Qt will be given can
 // start, as X11 unless another one is named; otherwise a one-line message.
 bool DisplayAvailable(std::string& message);
+// Qt's own options that choose the display or the platform (-display NAME,
+// -platform NAME) are taken from the command line into the environment,
+// where DisplayAvailable decides on them.
+void TakeDisplayOptions(int& argc, char** argv);
 // The frame the window manager draws around a shown window (none before).
 QMargins FrameMargins(const QWidget* window);
 // Puts a shown window in front and makes it the active one.

@@ -167,6 +167,22 @@ bool DisplayAvailable(std::string& message) {
     return true;
 }
 
+void TakeDisplayOptions(int& argc, char** argv) {
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view option = argv[i];
+        if (option.starts_with("--")) option.remove_prefix(1);
+        const char* variable = option == "-display" ? "DISPLAY" : option == "-platform" ? "QT_QPA_PLATFORM" : nullptr;
+        if (variable && i + 1 < argc) {
+            setenv(variable, argv[++i], 1);
+            continue;
+        }
+        argv[kept++] = argv[i];
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+}
+
 // The frame exists only once the window manager has reparented and
 // decorated the window, after it is first shown; until then it is empty.
 QMargins FrameMargins(const QWidget* window) {

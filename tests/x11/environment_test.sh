@@ -6,6 +6,7 @@
 #                  the program runs through X11
 #   wayland-list   QT_QPA_PLATFORM="wayland;xcb"
 #   xcb-display    QT_QPA_PLATFORM=xcb:display=:N and no DISPLAY
+#   display-option Qt's own option -display :N on the command line, no DISPLAY
 #   lang-C, lang-POSIX, lang-unknown, lc-all-C
 #                  a locale that is not UTF-8 (an unknown one falls back to C):
 #                  the legacy title WM_NAME of a window with Polish letters
@@ -26,10 +27,12 @@ polish_top=312 polish_title="Irena Gardelmajer-Ferlińska"
 
 x11_session_start
 locale_case=0
+arguments=()
 case $case in
     wayland) environment=(QT_QPA_PLATFORM=wayland) ;;
     wayland-list) environment=("QT_QPA_PLATFORM=wayland;xcb") ;;
     xcb-display) environment=(-u DISPLAY "QT_QPA_PLATFORM=xcb:display=$DISPLAY") ;;
+    display-option) environment=(-u DISPLAY) arguments=(-display "$DISPLAY") ;;
     lang-C) environment=(-u LC_ALL -u LC_CTYPE LANG=C) locale_case=1 ;;
     lang-POSIX) environment=(-u LC_ALL -u LC_CTYPE LANG=POSIX) locale_case=1 ;;
     lang-unknown) environment=(-u LC_ALL -u LC_CTYPE LANG=xx_YY.UTF-8) locale_case=1 ;;
@@ -38,7 +41,7 @@ case $case in
 esac
 
 # x11_app_start names xcb; env overrides it with the case's own setting.
-x11_app_start env "${environment[@]}" "$exe"
+x11_app_start env "${environment[@]}" "$exe" "${arguments[@]}"
 wid=$(x11_wait_app_window 20) || x11_fail "the index window did not appear"
 x11_wait_managed "$wid" || x11_fail "the window manager did not settle the index window"
 got=$(x11_outer_geometry "$wid")
