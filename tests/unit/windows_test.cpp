@@ -102,6 +102,28 @@ TEST(Scrolling, FollowsElementsThatMoveOrGrow) {
     EXPECT_TRUE(scroller->horizontalScrollBar()->isVisible());
 }
 
+// Width and Height are the outer size, frame included, also for a window
+// sized by its client area; the frame counts once it is known, and the place
+// and size then follow the window manager's moves and resizes.
+TEST(Sizes, OuterSizeFollowsTheFrameAndTheUser) {
+    auto form = BuildForm({.name = "outer", .left = 50, .top = 40, .clientSize = forms::Size{200, 100}});
+    EXPECT_EQ(form->Width(), 200);  // no frame is known yet
+    ShowAndWait(*form);
+    const QMargins frame = form->Window()->windowHandle()->frameMargins();
+    ASSERT_FALSE(frame.isNull());
+    EXPECT_EQ(form->Width(), 200 + frame.left() + frame.right());
+    EXPECT_EQ(form->Height(), 100 + frame.top() + frame.bottom());
+    form->Window()->windowHandle()->setFramePosition(QPoint(70, 60));
+    form->Window()->windowHandle()->resize(300, 150);
+    ProcessEvents();
+    EXPECT_EQ(QPoint(form->Left(), form->Top()), QPoint(70, 60));
+    EXPECT_EQ(form->Width(), 300 + frame.left() + frame.right());
+    EXPECT_EQ(form->ClientWidth(), 300);
+    EXPECT_EQ(form->ClientHeight(), 150);
+    EXPECT_EQ(form->Window()->size(), QSize(300, 150));  // nothing undoes the user's size
+    form->Window()->hide();
+}
+
 TEST(SingleFrame, FixedSizeAndNeverScrolls) {
     auto form = BuildForm(OneBlockWindow(bsSingle, QRect(0, 0, 500, 400)));
     ShowAndWait(*form);
