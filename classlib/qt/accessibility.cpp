@@ -112,7 +112,10 @@ private:
 
 QAccessibleInterface* GraphicInterfaceOf(TControl& control, ContainerView& container) {
     auto& ids = Registered();
-    if (auto it = ids.find(&control); it != ids.end()) return QAccessible::accessibleInterface(it->second);
+    if (auto it = ids.find(&control); it != ids.end()) {
+        if (QAccessibleInterface* known = QAccessible::accessibleInterface(it->second)) return known;
+        ids.erase(it);  // gone with an earlier application object
+    }
     auto* iface = new GraphicInterface(control, container);
     ids.emplace(&control, QAccessible::registerAccessibleInterface(iface));
     return iface;
