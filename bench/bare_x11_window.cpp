@@ -6,26 +6,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
-namespace {
+#include "x11_screen.h"
 
-std::uint32_t Channel(unsigned value, std::uint32_t mask) {
-    if (!mask) return 0;
-    int shift = 0, bits = 0;
-    while (!((mask >> shift) & 1u)) ++shift;
-    while ((mask >> (shift + bits)) & 1u) ++bits;
-    return ((bits >= 8 ? value << (bits - 8) : value >> (8 - bits)) << shift) & mask;
-}
-
-xcb_visualtype_t* RootVisual(const xcb_screen_t* screen) {
-    for (auto depths = xcb_screen_allowed_depths_iterator(screen); depths.rem; xcb_depth_next(&depths))
-        for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem; xcb_visualtype_next(&visuals))
-            if (visuals.data->visual_id == screen->root_visual) return visuals.data;
-    return nullptr;
-}
-
-}  // namespace
+using namespace x11_screen;
 
 int main() {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
@@ -33,16 +17,14 @@ int main() {
         std::fprintf(stderr, "bare_x11_window: cannot open the display\n");
         return 1;
     }
-    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    const xcb_visualtype_t* visual = RootVisual(screen);
-    if (!visual) return 1;
-    const std::uint32_t cream =
-        Channel(255, visual->red_mask) | Channel(251, visual->green_mask) | Channel(240, visual->blue_mask);
+    Screen screen{};
+    if (!FirstScreen(connection, screen)) return 1;
+    const std::uint32_t cream = PixelOf(0xfffbf0, *screen.visual);
 
     const xcb_window_t window = xcb_generate_id(connection);
     const std::uint32_t values[] = {cream, XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY};
-    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 192, 3, 451, 560, 0,
-                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK,
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen.root, 192, 3, 451, 560, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen.visual->visual_id, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK,
                       values);
     const char title[] = "bare";
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,

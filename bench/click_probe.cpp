@@ -25,60 +25,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <string>
 #include <sys/uio.h>
 
+#include "x11_screen.h"
+
+using namespace x11_screen;
+
 namespace {
-
-double Now() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-void SleepMicroseconds(long us) {
-    timespec t{us / 1000000, (us % 1000000) * 1000};
-    nanosleep(&t, nullptr);
-}
-
-std::uint32_t Channel(unsigned value, std::uint32_t mask) {
-    if (!mask) return 0;
-    int shift = 0, bits = 0;
-    while (!((mask >> shift) & 1u)) ++shift;
-    while ((mask >> (shift + bits)) & 1u) ++bits;
-    return ((bits >= 8 ? value << (bits - 8) : value >> (8 - bits)) << shift) & mask;
-}
-
-const xcb_visualtype_t* RootVisual(const xcb_screen_t* screen) {
-    for (auto depths = xcb_screen_allowed_depths_iterator(screen); depths.rem; xcb_depth_next(&depths))
-        for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem; xcb_visualtype_next(&visuals))
-            if (visuals.data->visual_id == screen->root_visual) return visuals.data;
-    return nullptr;
-}
-
-struct Screen {
-    xcb_connection_t* connection;
-    xcb_window_t root;
-    std::uint32_t mask;
-    bool lsbFirst;
-};
-
-bool ReadPixel(const Screen& s, int x, int y, std::uint32_t& pixel) {
-    xcb_get_image_reply_t* reply = xcb_get_image_reply(
-        s.connection, xcb_get_image(s.connection, XCB_IMAGE_FORMAT_Z_PIXMAP, s.root, static_cast<std::int16_t>(x),
-                                    static_cast<std::int16_t>(y), 1, 1, ~0u),
-        nullptr);
-    if (!reply) return false;
-    const std::uint8_t* data = xcb_get_image_data(reply);
-    const int length = xcb_get_image_data_length(reply);
-    std::uint32_t value = 0;
-    for (int i = 0; i < length && i < 4; ++i)
-        value |= static_cast<std::uint32_t>(data[i]) << (s.lsbFirst ? 8 * i : 8 * (length - 1 - i));
-    std::free(reply);
-    pixel = value & s.mask;
-    return true;
-}
 
 // XTEST's FakeInput request (the extension's request 2), sent as libxcb's
 // generated bindings send it; the X server takes it as input from a device.
@@ -170,20 +124,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "click_probe: the X server has no XTEST extension\n");
         return 2;
     }
-    const xcb_setup_t* setup = xcb_get_setup(connection);
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(setup).data;
-    const xcb_visualtype_t* visual = RootVisual(screen);
-    if (!visual) return 2;
-    const Screen s{connection, screen->root, visual->red_mask | visual->green_mask | visual->blue_mask,
-                   setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST};
-    const std::uint32_t wanted = Channel((rgb >> 16) & 0xff, visual->red_mask) |
-                                 Channel((rgb >> 8) & 0xff, visual->green_mask) |
-                                 Channel(rgb & 0xff, visual->blue_mask);
+    Screen s{};
+    if (!FirstScreen(connection, s)) return 2;
+    const std::uint32_t wanted = PixelOf(rgb, *s.visual);
     const xcb_atom_t activeAtom = Atom(connection, "_NET_ACTIVE_WINDOW");
     const xcb_atom_t closeAtom = Atom(connection, "_NET_CLOSE_WINDOW");
     // The window manager's windows share the resource-id base of its check
     // window; every client's ids differ from others' in those bits.
-    const std::uint32_t clientBits = ~setup->resource_id_mask;
+    const std::uint32_t clientBits = ~xcb_get_setup(connection)->resource_id_mask;
     const xcb_window_t wmCheck = WindowProperty(s, s.root, Atom(connection, "_NET_SUPPORTING_WM_CHECK"));
 
     const std::uint32_t events[] = {XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY};
@@ -202,7 +150,7 @@ int main(int argc, char** argv) {
         FakeInput(s, XCB_MOTION_NOTIFY, 0, x, y);
         xcb_flush(connection);
         SleepMicroseconds(150000);
-        while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) std::free(event);
+        DiscardEvents(connection);
 
         const double start = Now();
         FakeInput(s, XCB_BUTTON_PRESS, 1);

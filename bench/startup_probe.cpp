@@ -28,65 +28,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <dirent.h>
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "x11_screen.h"
+
+using namespace x11_screen;
+
 namespace {
-
-double Now() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-void SleepMicroseconds(long us) {
-    timespec t{us / 1000000, (us % 1000000) * 1000};
-    nanosleep(&t, nullptr);
-}
-
-std::uint32_t Channel(unsigned value, std::uint32_t mask) {
-    if (!mask) return 0;
-    int shift = 0, bits = 0;
-    while (!((mask >> shift) & 1u)) ++shift;
-    while ((mask >> (shift + bits)) & 1u) ++bits;
-    return ((bits >= 8 ? value << (bits - 8) : value >> (8 - bits)) << shift) & mask;
-}
-
-const xcb_visualtype_t* RootVisual(const xcb_screen_t* screen) {
-    for (auto depths = xcb_screen_allowed_depths_iterator(screen); depths.rem; xcb_depth_next(&depths))
-        for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem; xcb_visualtype_next(&visuals))
-            if (visuals.data->visual_id == screen->root_visual) return visuals.data;
-    return nullptr;
-}
-
-struct Screen {
-    xcb_connection_t* connection;
-    xcb_window_t root;
-    std::uint32_t mask;
-    bool lsbFirst;
-    int x, y;
-};
-
-// The pixel at x,y as the screen shows it, masked to its colour bits.
-bool ReadPixel(const Screen& s, std::uint32_t& pixel) {
-    xcb_get_image_reply_t* reply = xcb_get_image_reply(
-        s.connection, xcb_get_image(s.connection, XCB_IMAGE_FORMAT_Z_PIXMAP, s.root, static_cast<std::int16_t>(s.x),
-                                    static_cast<std::int16_t>(s.y), 1, 1, ~0u),
-        nullptr);
-    if (!reply) return false;
-    const std::uint8_t* data = xcb_get_image_data(reply);
-    const int length = xcb_get_image_data_length(reply);
-    std::uint32_t value = 0;
-    for (int i = 0; i < length && i < 4; ++i)
-        value |= static_cast<std::uint32_t>(data[i]) << (s.lsbFirst ? 8 * i : 8 * (length - 1 - i));
-    std::free(reply);
-    pixel = value & s.mask;
-    return true;
-}
 
 long StatusKiB(pid_t pid, const char* field) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -142,15 +94,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "startup_probe: cannot open the display\n");
         return 2;
     }
-    const xcb_setup_t* setup = xcb_get_setup(connection);
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(setup).data;
-    const xcb_visualtype_t* visual = RootVisual(screen);
-    if (!visual) return 2;
-    Screen s{connection, screen->root, visual->red_mask | visual->green_mask | visual->blue_mask,
-             setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST, x, y};
-    const std::uint32_t wanted = Channel((rgb >> 16) & 0xff, visual->red_mask) |
-                                 Channel((rgb >> 8) & 0xff, visual->green_mask) |
-                                 Channel(rgb & 0xff, visual->blue_mask);
+    Screen s{};
+    if (!FirstScreen(connection, s)) return 2;
+    const std::uint32_t wanted = PixelOf(rgb, *s.visual);
 
     // Windows created and mapped on the root are reported to every client
     // that asks, alongside the window manager.
@@ -160,14 +106,14 @@ int main(int argc, char** argv) {
     // A run starts from a screen that does not show the colour there.
     std::uint32_t pixel = 0;
     const double clearBy = Now() + 10000;
-    while (ReadPixel(s, pixel) && pixel == wanted) {
+    while (ReadPixel(s, x, y, pixel) && pixel == wanted) {
         if (Now() > clearBy) {
             std::fprintf(stderr, "startup_probe: the pixel at %d,%d already shows %06lx\n", x, y, rgb);
             return 2;
         }
         SleepMicroseconds(10000);
     }
-    while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) std::free(event);
+    DiscardEvents(connection);
 
     const double start = Now();
     const pid_t pid = fork();
@@ -183,7 +129,7 @@ int main(int argc, char** argv) {
     long polls = 0;
     const double giveUp = start + 60000;
     while (painted < 0) {
-        if (!ReadPixel(s, pixel)) {
+        if (!ReadPixel(s, x, y, pixel)) {
             std::fprintf(stderr, "startup_probe: lost the display\n");
             Stop(pid);
             return 2;

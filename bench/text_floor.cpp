@@ -27,17 +27,27 @@
 
 namespace {
 
-struct WindowDef {
-    int left, top, width, height;
-    const char* caption;
-    const char* family;
-    int pixels;
+// Every line of index_texts.inc, whatever its kind; each kind sets its own
+// fields.
+struct Row {
+    enum Kind { WindowRow, MenuItemRow, PanelRow, TextRow } kind;
+    int left = 0, top = 0, width = 0, height = 0;
+    const char* caption = nullptr;  // the window's or the menu item's
+    const char* family = nullptr;   // the window's font or the text's
+    int pixels = 0;
+    bool bold = false;
+    QRgb rgb = 0;
+    int line = 0;  // the text's line in its label
+    const char* text = nullptr;
 };
-const WindowDef windowDef = {
-#define INDEX_WINDOW(left, top, width, height, caption, family, pixels) left, top, width, height, caption, family, pixels
-#define INDEX_MENU_ITEM(caption)
-#define INDEX_PANEL(left, top, width, height, rgb)
-#define INDEX_TEXT(left, top, width, height, family, pixels, bold, rgb, line, text)
+constexpr Row rows[] = {
+#define INDEX_WINDOW(l, t, w, h, c, f, p) \
+    {.kind = Row::WindowRow, .left = l, .top = t, .width = w, .height = h, .caption = c, .family = f, .pixels = p},
+#define INDEX_MENU_ITEM(c) {.kind = Row::MenuItemRow, .caption = c},
+#define INDEX_PANEL(l, t, w, h, c) {.kind = Row::PanelRow, .left = l, .top = t, .width = w, .height = h, .rgb = c},
+#define INDEX_TEXT(l, t, w, h, f, p, b, c, n, s)                                                                  \
+    {.kind = Row::TextRow, .left = l, .top = t, .width = w, .height = h, .family = f, .pixels = p, .bold = b != 0, \
+     .rgb = c, .line = n, .text = s},
 #include "index_texts.inc"
 #undef INDEX_WINDOW
 #undef INDEX_MENU_ITEM
@@ -45,55 +55,14 @@ const WindowDef windowDef = {
 #undef INDEX_TEXT
 };
 
-const char* const menuItems[] = {
-#define INDEX_WINDOW(left, top, width, height, caption, family, pixels)
-#define INDEX_MENU_ITEM(caption) caption,
-#define INDEX_PANEL(left, top, width, height, rgb)
-#define INDEX_TEXT(left, top, width, height, family, pixels, bold, rgb, line, text)
-#include "index_texts.inc"
-#undef INDEX_WINDOW
-#undef INDEX_MENU_ITEM
-#undef INDEX_PANEL
-#undef INDEX_TEXT
-};
-
-struct PanelDef {
-    int left, top, width, height;
-    QRgb rgb;
-};
-const PanelDef panelDef = {
-#define INDEX_WINDOW(left, top, width, height, caption, family, pixels)
-#define INDEX_MENU_ITEM(caption)
-#define INDEX_PANEL(left, top, width, height, rgb) left, top, width, height, rgb
-#define INDEX_TEXT(left, top, width, height, family, pixels, bold, rgb, line, text)
-#include "index_texts.inc"
-#undef INDEX_WINDOW
-#undef INDEX_MENU_ITEM
-#undef INDEX_PANEL
-#undef INDEX_TEXT
-};
-
-struct Text {
-    int left, top;
-    const char* family;
-    int pixels;
-    bool bold;
-    QRgb rgb;
-    int line;
-    const char* text;
-};
-const Text texts[] = {
-#define INDEX_WINDOW(left, top, width, height, caption, family, pixels)
-#define INDEX_MENU_ITEM(caption)
-#define INDEX_PANEL(left, top, width, height, rgb)
-#define INDEX_TEXT(left, top, width, height, family, pixels, bold, rgb, line, text) \
-    {left, top, family, pixels, bold != 0, rgb, line, text},
-#include "index_texts.inc"
-#undef INDEX_WINDOW
-#undef INDEX_MENU_ITEM
-#undef INDEX_PANEL
-#undef INDEX_TEXT
-};
+// The file has one window and one panel.
+constexpr const Row& OnlyRow(Row::Kind kind) {
+    for (const Row& row : rows)
+        if (row.kind == kind) return row;
+    throw "index_texts.inc lacks a row";
+}
+constexpr const Row& windowDef = OnlyRow(Row::WindowRow);
+constexpr const Row& panelDef = OnlyRow(Row::PanelRow);
 
 // Set up as the program sets up its fonts: the em size in pixels, no
 // kerning, hinting or font merging, so that the glyphs are the same.
@@ -130,7 +99,8 @@ protected:
         painter.fillRect(0, 0, 1, h - 1, light);
         painter.fillRect(w - 1, 0, 1, h, dark);
         painter.fillRect(0, h - 1, w, 1, dark);
-        for (const Text& text : texts) {
+        for (const Row& text : rows) {
+            if (text.kind != Row::TextRow) continue;
             const Face& face = FaceOf(text);
             painter.setFont(face.font);
             painter.setPen(QColor::fromRgb(text.rgb));
@@ -147,7 +117,7 @@ private:
         QFont font;
         int ascent, lineHeight;
     };
-    const Face& FaceOf(const Text& text) {
+    const Face& FaceOf(const Row& text) {
         for (const Face& face : faces_)
             if (std::strcmp(face.family, text.family) == 0 && face.pixels == text.pixels && face.bold == text.bold) return face;
         QFont font = MakeFont(text.family, text.pixels, text.bold);
@@ -200,7 +170,8 @@ int main(int argc, char** argv) {
     layout->setSpacing(0);
     auto* menuBar = new QMenuBar(&window);
     menuBar->setNativeMenuBar(false);
-    for (const char* item : menuItems) menuBar->addAction(QString::fromUtf8(item));
+    for (const Row& row : rows)
+        if (row.kind == Row::MenuItemRow) menuBar->addAction(QString::fromUtf8(row.caption));
     layout->setMenuBar(menuBar);
     auto* scroller = new QScrollArea(&window);
     scroller->setFrameShape(QFrame::NoFrame);
