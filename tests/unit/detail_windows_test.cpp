@@ -198,17 +198,7 @@ const Row rows[] = {
      152, 16, -16, "142,40", "24,88 409x41", "none"},
 };
 
-// Every window once, as the program creates them.
-const std::vector<TForm*>& Windows() {
-    static std::vector<TForm*> windows = [] {
-        if (!wendorix) CreateWindows();
-        std::vector<TForm*> all;
-        for (TComponent* c : Application->Components())
-            if (auto* form = dynamic_cast<TForm*>(c)) all.push_back(form);
-        return all;
-    }();
-    return windows;
-}
+using testing_support::Windows;
 
 TForm* Window(std::string_view key) {
     for (TForm* form : Windows())

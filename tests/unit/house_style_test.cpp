@@ -91,17 +91,7 @@ TEST(HouseStyle, ChecksFindEachFault) {
     for (const StyleCase& c : styleCases) EXPECT_EQ(StyleFaults(c.text), c.faults) << c.text;
 }
 
-// Every window once, as the program creates them.
-const std::vector<TForm*>& Windows() {
-    static const std::vector<TForm*> windows = [] {
-        if (!wendorix) CreateWindows();
-        std::vector<TForm*> all;
-        for (TComponent* c : Application->Components())
-            if (auto* form = dynamic_cast<TForm*>(c)) all.push_back(form);
-        return all;
-    }();
-    return windows;
-}
+using testing_support::Windows;
 
 const TForm* Window(std::string_view key) {
     for (const TForm* form : Windows())

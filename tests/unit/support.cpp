@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/registry.h"
+#include "app/startup.h"
 #include "forms/builder.h"
 #include "tools/portraits/jpeg.h"
 
@@ -127,6 +129,17 @@ std::unique_ptr<TForm> BuildForm(const forms::FormDef& definition, const Handler
         return it == handlers.end() ? TNotifyEvent{} : it->second;
     });
     return form;
+}
+
+const std::vector<TForm*>& Windows() {
+    static const std::vector<TForm*> windows = [] {
+        if (!wendorix) CreateWindows();
+        std::vector<TForm*> all;
+        for (TComponent* c : Application->Components())
+            if (auto* form = dynamic_cast<TForm*>(c)) all.push_back(form);
+        return all;
+    }();
+    return windows;
 }
 
 }  // namespace testing_support

@@ -84,4 +84,8 @@ Control* Find(const TForm& form, std::string_view name) {
     return dynamic_cast<Control*>(form.FindComponent(name));
 }
 
+// Every window of the program once, in the order it creates them (made the
+// first time, as the program makes them).
+const std::vector<TForm*>& Windows();
+
 }  // namespace testing_support
