@@ -344,42 +344,45 @@ x11_is_managed() {
     frame=$(x11_frame_of "$1") && [[ $frame != "$1" ]]
 }
 
-# Waits until the manager has framed WID and the frame has stopped moving.
-x11_wait_managed() {
-    local wid=$1 seconds=${2:-10} last="" now stable=0
-    x11_poll "$seconds" x11_is_managed "$wid" || { x11_log "window $wid was not managed within ${seconds}s"; return 1; }
+# Runs COMMAND... every 0.1 s until it has printed the same non-empty text
+# three times in a row, or fails once SECONDS have passed.  Prints the text
+# it printed last.
+x11_wait_unchanged() {
+    local seconds=$1 last="" now stable=0
+    shift
     local deadline=$((SECONDS + seconds))
     while ((SECONDS <= deadline)); do
-        now="$(x11_outer_geometry "$wid") / $(x11_client_geometry "$wid")"
-        if [[ $now == "$last" ]]; then
+        now=$("$@")
+        if [[ -n $now && $now == "$last" ]]; then
             stable=$((stable + 1))
-            ((stable >= 3)) && return 0
+            ((stable >= 3)) && break
         else
             stable=0
         fi
         last=$now
         sleep 0.1
     done
+    printf '%s\n' "$now"
+    ((stable >= 3))
+}
+
+x11_frame_and_client() { printf '%s / %s\n' "$(x11_outer_geometry "$1")" "$(x11_client_geometry "$1")"; }
+
+x11_mapped_geometry() { x11_is_viewable "$1" && x11_window_geometry "$1"; }
+
+# Waits until the manager has framed WID and the frame has stopped moving.
+x11_wait_managed() {
+    local wid=$1 seconds=${2:-10} now
+    x11_poll "$seconds" x11_is_managed "$wid" || { x11_log "window $wid was not managed within ${seconds}s"; return 1; }
+    now=$(x11_wait_unchanged "$seconds" x11_frame_and_client "$wid") && return 0
     x11_log "window $wid kept moving: $now"
     return 1
 }
 
 # Without a window manager: waits until WID is mapped and has stopped moving.
 x11_wait_mapped() {
-    local wid=$1 seconds=${2:-10} last="" now stable=0
-    local deadline=$((SECONDS + seconds))
-    while ((SECONDS <= deadline)); do
-        now=$(x11_is_viewable "$wid" && x11_window_geometry "$wid")
-        if [[ -n $now && $now == "$last" ]]; then
-            stable=$((stable + 1))
-            ((stable >= 3)) && return 0
-        else
-            stable=0
-        fi
-        last=$now
-        sleep 0.1
-    done
-    x11_log "window $wid was not mapped and still within ${seconds}s"
+    x11_wait_unchanged "${2:-10}" x11_mapped_geometry "$1" >/dev/null && return 0
+    x11_log "window $1 was not mapped and still within ${2:-10}s"
     return 1
 }
 
