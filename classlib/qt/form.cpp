@@ -4,11 +4,11 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
-#include <QStyle>
 #include <QEventLoop>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -57,16 +57,13 @@ FormView::FormView(TForm& form)
         setWindowIconText(QString::fromStdString(Application->Title()));
     CaptionChanged();
     MenuChanged();
-    FrameChanged();
+    FrameChanged();  // which sizes the window
     PlaceChanged();
-    SizeChanged();
 }
 
 FormView::~FormView() = default;
 
-void FormView::ControlChanged() {
-    client_->ControlChanged();
-}
+void FormView::ControlChanged() { client_->ControlChanged(); }
 
 void FormView::ChildChanged(const TControl& child, const TRect& oldBounds) { client_->ChildChanged(child, oldBounds); }
 
