@@ -30,30 +30,30 @@ std::string Lower(std::string_view text) {
 // One entry of QT_QPA_PLATFORM ("name:option:option"; entries are separated
 // by ';'), split as Qt does, except that an option display=[host]:N[.S]
 // keeps the colon of its display name.
-struct PlatformSpec {
+struct PlatformChoice {
     std::string name;
     std::string display;
     std::string options;  // the others, each preceded by ':'
 };
 
-PlatformSpec ParseSpec(std::string_view entry) {
-    PlatformSpec spec;
+PlatformChoice ParsePlatform(std::string_view entry) {
+    PlatformChoice choice;
     std::size_t at = entry.find(':');
-    spec.name = Lower(entry.substr(0, at));
+    choice.name = Lower(entry.substr(0, at));
     while (at < entry.size()) {
         const std::size_t start = at + 1;
         std::size_t end = entry.find(':', start);
         if (entry.substr(start, 8) == "display=" && end != std::string_view::npos) {
             for (end++; end < entry.size() && (std::isdigit(static_cast<unsigned char>(entry[end])) || entry[end] == '.');)
                 end++;
-            spec.display = entry.substr(start + 8, end - start - 8);
+            choice.display = entry.substr(start + 8, end - start - 8);
         } else {
             end = std::min(end, entry.size());
-            if (end > start) spec.options += ":" + std::string(entry.substr(start, end - start));
+            if (end > start) choice.options += ":" + std::string(entry.substr(start, end - start));
         }
         at = end;
     }
-    return spec;
+    return choice;
 }
 
 // Wayland sessions name their platform for every Qt program; the program
@@ -150,10 +150,10 @@ bool DisplayAvailable(std::string& message) {
     std::string_view first = variable ? variable : "";
     first.remove_prefix(std::min(first.find_first_not_of(';'), first.size()));
     first = first.substr(0, first.find(';'));
-    const PlatformSpec spec = ParseSpec(first);
-    if (!RunsOnX11(spec.name)) return true;
+    const PlatformChoice choice = ParsePlatform(first);
+    if (!RunsOnX11(choice.name)) return true;
 
-    std::string display = spec.name == "xcb" ? spec.display : std::string();
+    std::string display = choice.name == "xcb" ? choice.display : std::string();
     if (!display.empty()) {
         setenv("DISPLAY", display.c_str(), 1);
     } else if (const char* named = std::getenv("DISPLAY"); named && *named) {
@@ -163,7 +163,7 @@ bool DisplayAvailable(std::string& message) {
         return false;
     }
     if (!X11DisplayUsable(display, message)) return false;
-    setenv("QT_QPA_PLATFORM", ("xcb" + (spec.name == "xcb" ? spec.options : std::string())).c_str(), 1);
+    setenv("QT_QPA_PLATFORM", ("xcb" + (choice.name == "xcb" ? choice.options : std::string())).c_str(), 1);
     return true;
 }
 
