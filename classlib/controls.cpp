@@ -30,20 +30,17 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     top_ = top;
     designWidth_ = width;
     designHeight_ = height;
-    width_ = width;
-    height_ = height;
-    if (Loading()) return;
-    AdjustSize();
-    Invalidate(old);
+    Resize(old);
 }
 
-void TControl::Changed() {
-    if (Loading()) return;
-    const TRect old = BoundsRect();
+void TControl::Changed() { Resize(BoundsRect()); }
+
+void TControl::Resize(const TRect& oldBounds) {
     width_ = designWidth_;
     height_ = designHeight_;
+    if (Loading()) return;
     AdjustSize();
-    Invalidate(old);
+    Invalidate(oldBounds);
 }
 
 void TControl::Loaded() {
@@ -152,16 +149,36 @@ void TWinControl::HandleNeeded() {
     } else if (!dynamic_cast<TForm*>(this)) {
         return;  // a panel outside any window has nothing to show it in
     }
+    MakeHandle();
+}
+
+void TWinControl::MakeHandle() {
     handle_ = CreateHandle();
     CreateChildHandles();
 }
 
 void TWinControl::CreateChildHandles() {
     for (TControl* child : controls_)
-        if (auto* windowed = dynamic_cast<TWinControl*>(child); windowed && !windowed->handle_) {
-            windowed->handle_ = windowed->CreateHandle();
-            windowed->CreateChildHandles();
-        }
+        if (auto* windowed = dynamic_cast<TWinControl*>(child); windowed && !windowed->handle_) windowed->MakeHandle();
+}
+
+void TWinControl::ForEachControl(const std::function<void(TControl&)>& visit) const {
+    for (TControl* child : controls_) {
+        visit(*child);
+        if (const auto* windowed = dynamic_cast<const TWinControl*>(child)) windowed->ForEachControl(visit);
+    }
+}
+
+int TWinControl::ExtentWidth() const {
+    int extent = 0;
+    for (const TControl* child : controls_) extent = std::max(extent, child->Left() + child->Width());
+    return extent;
+}
+
+int TWinControl::ExtentHeight() const {
+    int extent = 0;
+    for (const TControl* child : controls_) extent = std::max(extent, child->Top() + child->Height());
+    return extent;
 }
 
 // The windows inside go first: they are the window system's children of

@@ -12,6 +12,7 @@
 // their handle, when it is first needed; until then they are plain objects.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -80,6 +81,9 @@ protected:
     virtual void Loaded();
     // Tells the container's window what to repaint.
     virtual void Invalidate(const TRect& oldBounds);
+    // The size as set, then as the content makes it; the control stood at
+    // oldBounds before.
+    void Resize(const TRect& oldBounds);
 
     // The bounds as last set, and as the control really is (an auto-sized
     // label follows its text).
@@ -104,6 +108,13 @@ public:
     ~TWinControl() override;
 
     const std::vector<TControl*>& Controls() const { return controls_; }
+    // Every control inside, at any depth, in element order (a container
+    // before what lies on it).
+    void ForEachControl(const std::function<void(TControl&)>& visit) const;
+    // How far the controls reach to the right and down; parts at negative
+    // positions never count, as they can never be scrolled into view.
+    int ExtentWidth() const;
+    int ExtentHeight() const;
 
     // The window-system side, made on first need: at the first show of the
     // window it lies in, or when asked for here.
@@ -119,6 +130,8 @@ protected:
     // Makes the handles of the windowed controls inside, once this one has
     // its own.
     void CreateChildHandles();
+    // Makes this control's handle, then those of the windowed controls inside.
+    void MakeHandle();
     void DestroyHandle();
 
 private:

@@ -2,8 +2,6 @@
 // showing and closing through its handle.
 #include "classlib/forms.h"
 
-#include <algorithm>
-
 #include "classlib/handles.h"
 
 TForm::TForm(TComponent* owner) : TWinControl(owner) {
@@ -77,11 +75,7 @@ int TForm::AreaHeight() const {
 
 TForm::ScrollBars TForm::ScrollBarsShown() const {
     if (borderStyle_ != bsSizeable) return {};
-    int extentWidth = 0, extentHeight = 0;
-    for (const TControl* control : Controls()) {
-        extentWidth = std::max(extentWidth, control->Left() + control->Width());
-        extentHeight = std::max(extentHeight, control->Top() + control->Height());
-    }
+    const int extentWidth = ExtentWidth(), extentHeight = ExtentHeight();
     const int bar = classlib_qt::ScrollBarWidth();
     ScrollBars shown{extentWidth > AreaWidth(), extentHeight > AreaHeight()};
     if (shown.vertical && !shown.horizontal) shown.horizontal = extentWidth > AreaWidth() - bar;
@@ -108,15 +102,7 @@ void TForm::SizeChanged() {
 
 void TForm::EndLoading() {
     loading_ = false;
-    struct Walk {
-        static void Loaded(TWinControl& container) {
-            for (TControl* child : container.Controls()) {
-                child->Loaded();
-                if (auto* windowed = dynamic_cast<TWinControl*>(child)) Loaded(*windowed);
-            }
-        }
-    };
-    Walk::Loaded(*this);
+    ForEachControl([](TControl& control) { control.Loaded(); });
     SizeChanged();
     if (auto* handle = FormHandleOf(*this)) {
         CreateChildHandles();
@@ -169,15 +155,8 @@ void TForm::Close() {
 // A hidden window keeps no decoded pictures: they are decoded again at the
 // next show.
 void TForm::Closed() {
-    struct Walk {
-        static void Release(const TWinControl& container) {
-            for (TControl* child : container.Controls())
-                if (auto* image = dynamic_cast<TImage*>(child))
-                    image->Picture().Release();
-                else if (auto* windowed = dynamic_cast<TWinControl*>(child))
-                    Release(*windowed);
-        }
-    };
-    Walk::Release(*this);
+    ForEachControl([](TControl& control) {
+        if (auto* image = dynamic_cast<TImage*>(&control)) image->Picture().Release();
+    });
     if (Application && Application->MainForm() == this) Application->Terminate();
 }

@@ -134,12 +134,7 @@ public:
         if (!isValid()) return nullptr;
         const auto& controls = View()->Container().Controls();
         if (index < 0 || index >= static_cast<int>(controls.size())) return nullptr;
-        TControl* control = controls[static_cast<std::size_t>(index)];
-        if (auto* windowed = dynamic_cast<TWinControl*>(control)) {
-            windowed->HandleNeeded();
-            return QAccessible::queryAccessibleInterface(dynamic_cast<QWidget*>(windowed->Handle()));
-        }
-        return GraphicInterfaceOf(*control, *View());
+        return accessibility::InterfaceOf(*controls[static_cast<std::size_t>(index)]);
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override {

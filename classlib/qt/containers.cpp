@@ -57,17 +57,8 @@ TControl* ContainerView::ControlAt(QPoint at) const {
     return nullptr;
 }
 
-// How far the elements reach to the right and down; parts at negative
-// positions never count, as they can never be scrolled into view.
-QSize ContainerView::Extent() const {
-    QSize extent(0, 0);
-    for (const TControl* child : container_.Controls())
-        extent = extent.expandedTo(QSize(child->Left() + child->Width(), child->Top() + child->Height()));
-    return extent;
-}
-
 void ContainerView::UpdateExtent() {
-    setMinimumSize(scrollable_ ? Extent() : QSize(0, 0));
+    setMinimumSize(scrollable_ ? QSize(container_.ExtentWidth(), container_.ExtentHeight()) : QSize(0, 0));
     if (ExtentChanged) ExtentChanged();
 }
 

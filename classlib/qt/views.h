@@ -49,8 +49,6 @@ public:
     // The topmost graphic control at a point of this view, if any.
     TControl* ControlAt(QPoint at) const;
     bool Holds(const TControl* control) const;
-    // The size the elements need, for the scroll range of a sizable window.
-    QSize Extent() const;
 
     void ControlChanged() override;
     void ChildChanged(const TControl& child, const TRect& oldBounds) override;
