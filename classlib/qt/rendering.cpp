@@ -57,20 +57,18 @@ QFont ToQFont(const TFont& font) {
     return f;
 }
 
-// A line is as tall as the font's ascent and descent, each rounded up to
-// whole pixels (13 pixels for the -11 font); the baseline lies at the
-// rounded-up ascent.
-static int Ascent(const QFont& font) { return qCeil(QFontMetricsF(font).ascent()); }
-static int LineHeight(const QFont& font) { return Ascent(font) + qCeil(QFontMetricsF(font).descent()); }
-
 namespace {
 
-// What laying out text needs of a font, kept per font for the whole run:
-// its line height and the advance of each character. With kerning off and
+// What laying out and drawing text needs of a font, kept per font for the
+// whole run: its ascent and line height, and the advance of each character.
+// A line is as tall as the font's ascent and descent, each rounded up to
+// whole pixels (13 pixels for the -11 font); the baseline lies at the
+// rounded-up ascent. With kerning off and
 // nothing joined across characters, a text's advance is the exact sum of its
 // characters' advances, which Qt rounds as it rounds a whole string's.
 struct FontMeasures {
     TFont font;
+    int ascent = 0;
     int lineHeight = 0;
     std::unordered_map<char16_t, qreal> advances;
     std::optional<QFontMetricsF> metrics;  // only while a layout runs
@@ -96,7 +94,9 @@ FontMeasures& MeasuresOf(const TFont& font) {
         if (m->font.Name == font.Name && m->font.Height == font.Height && m->font.Style == font.Style) return *m;
     auto& m = *known.emplace_back(std::make_unique<FontMeasures>());
     m.font = font;
-    m.lineHeight = LineHeight(ToQFont(font));
+    const QFontMetricsF metrics(ToQFont(font));
+    m.ascent = qCeil(metrics.ascent());
+    m.lineHeight = m.ascent + qCeil(metrics.descent());
     return m;
 }
 
@@ -170,10 +170,9 @@ namespace {
 // top-left corner; what falls outside the bounds is cut off.
 void PaintLabel(QPainter& painter, const TLabel& label) {
     painter.fillRect(0, 0, label.Width(), label.Height(), ToQColor(label.Color()));
-    const QFont font = ToQFont(label.Font());
-    painter.setFont(font);
+    painter.setFont(ToQFont(label.Font()));
     painter.setPen(ToQColor(label.Font().Color));
-    const int ascent = Ascent(font);
+    const int ascent = MeasuresOf(label.Font()).ascent;
     const auto& lines = label.Lines();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int top = static_cast<int>(i) * label.LineHeight();
