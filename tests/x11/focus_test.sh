@@ -12,14 +12,9 @@ exe=${1:?usage: focus_test.sh PATH-TO-wenderal PATH-TO-x11_close_request}
 X11_CLOSE_REQUEST=${2:?usage: focus_test.sh PATH-TO-wenderal PATH-TO-x11_close_request}
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
-cream=255,251,240
 X11_WINDOW_MANAGER=none
 x11_session_start
-x11_app_start "$exe"
-wid=$(x11_wait_app_window 20) || x11_fail "the index window did not appear"
-x11_wait_mapped "$wid" || x11_fail "the index window was not mapped"
-read -r cx _ < <(x11_client_geometry "$wid")
-read -r top _ < <(x11_colour_run "$wid" $((cx + 6)) "$cream") || x11_fail "no cream panel in the index"
+x11_start_index "$exe"
 away() { xdotool mousemove 1270 1010; }
 
 # Closes WID (titled TITLE) by a close request and checks where the keyboard went.

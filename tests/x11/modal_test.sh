@@ -10,7 +10,6 @@ set -u
 exe=${1:?usage: modal_test.sh PATH-TO-wenderal}
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
-cream=255,251,240
 # Panel Top of the entries used (the panel row 7 is shown first) and the
 # titles of their windows.
 open_top=56 open_title="Halina Wirgalska"
@@ -20,12 +19,7 @@ moved_x=700 moved_y=420
 settle=1.5   # how long something that must not happen is given to happen
 
 x11_session_start
-x11_app_start "$exe"
-wid=$(x11_wait_app_window 20) || x11_fail "the index window did not appear"
-x11_wait_managed "$wid" || x11_fail "the window manager did not settle the index window"
-read -r cx _ < <(x11_client_geometry "$wid")
-read -r top _ < <(x11_colour_run "$wid" $((cx + 6)) "$cream") ||
-    x11_fail "no cream panel in screen column $((cx + 6)) of the client area"
+x11_start_index "$exe"
 # "Koniec", the second item of the menu bar, measured while nothing covers it.
 mapfile -t runs < <(x11_text_runs "$wid")
 ((${#runs[@]} >= 2)) || x11_fail "the menu bar shows ${#runs[@]} item(s) (${runs[*]:-none}), expected \"Autor\" and \"Koniec\""

@@ -52,15 +52,9 @@ close_entry() {
 }
 
 x11_session_start
-x11_app_start "$exe"
-wid=$(x11_wait_app_window 20) || x11_fail "the index window did not appear"
-x11_wait_managed "$wid" || x11_fail "the window manager did not settle the index window"
-read -r cx cy cw ch < <(x11_client_geometry "$wid")
+x11_start_index "$exe"
 # A column of the panel left of all its text.
 col=$((cx + 6))
-
-read -r top _ < <(x11_colour_run "$wid" "$col" "$cream") ||
-    x11_fail "no cream panel in screen column $col of the client area (${cw}x$ch at $cx,$cy)"
 x11_log "the panel is shown from screen row $top"
 
 first=1

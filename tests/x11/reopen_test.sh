@@ -11,7 +11,6 @@ case=${2:?usage: reopen_test.sh PATH-TO-wenderal CASE}
 X11_TEST_NAME=reopen_test.$case
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
-cream=255,251,240
 moved_x=700 moved_y=420
 case $case in
     detail) title="Halina Wirgalska" ;;
@@ -20,11 +19,7 @@ case $case in
 esac
 
 x11_session_start
-x11_app_start "$exe"
-wid=$(x11_wait_app_window 20) || x11_fail "the index window did not appear"
-x11_wait_managed "$wid" || x11_fail "the window manager did not settle the index window"
-read -r cx _ < <(x11_client_geometry "$wid")
-read -r top _ < <(x11_colour_run "$wid" $((cx + 6)) "$cream") || x11_fail "no cream panel in the index"
+x11_start_index "$exe"
 
 # Shows the window and prints its X window id.
 open_window() {

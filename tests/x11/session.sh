@@ -386,6 +386,24 @@ x11_wait_mapped() {
     return 1
 }
 
+# Starts the program (arguments as for x11_app_start) and waits until its
+# index window stands still: framed by the window manager, or mapped where
+# there is none. Sets wid to the window, cx cy cw ch to its client area on the
+# screen, and top to the screen row where the cream panel begins (in a column
+# of the panel left of all its text).
+x11_start_index() {
+    x11_app_start "$@"
+    wid=$(x11_wait_app_window 20) || x11_fail "the index window did not appear"
+    if [[ $X11_WINDOW_MANAGER == none ]]; then
+        x11_wait_mapped "$wid" || x11_fail "the index window was not mapped"
+    else
+        x11_wait_managed "$wid" || x11_fail "the window manager did not settle the index window"
+    fi
+    read -r cx cy cw ch < <(x11_client_geometry "$wid")
+    read -r top _ < <(x11_colour_run "$wid" $((cx + 6)) 255,251,240) ||
+        x11_fail "no cream panel in screen column $((cx + 6)) of the client area (${cw}x$ch at $cx,$cy)"
+}
+
 # Asks the program to close WID as a window manager's close box does
 # (WM_DELETE_WINDOW); needs no window manager.  X11_CLOSE_REQUEST is the
 # helper program that sends it.

@@ -35,11 +35,7 @@ screen_w=${screen%x*} screen_h=${screen#*x}
 maximised_state=(_NET_WM_STATE_MAXIMIZED_VERT _NET_WM_STATE_MAXIMIZED_HORZ)
 
 x11_session_start
-x11_app_start "$exe"
-wid=$(x11_wait_app_window 20) || x11_fail "the index window did not appear"
-x11_wait_managed "$wid" || x11_fail "the window manager did not settle the index window"
-read -r cx cy cw ch < <(x11_client_geometry "$wid")
-read -r top _ < <(x11_colour_run "$wid" $((cx + 6)) "$cream") || x11_fail "no cream panel in the index"
+x11_start_index "$exe"
 
 # Opens the entry at panel Top Y (unscrolled) and prints its window titled TITLE.
 open_entry() {
