@@ -9,7 +9,6 @@ set -u
 exe=${1:?usage: navigation_test.sh PATH-TO-wenderal}
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
-cream=255,251,240
 # Entries of the index: panel x, panel y (Top) of the label, and the title of
 # the window it opens.  The panel row 7 is the first one shown unscrolled.
 entries_unscrolled=(
@@ -53,8 +52,6 @@ close_entry() {
 
 x11_session_start
 x11_start_index "$exe"
-# A column of the panel left of all its text.
-col=$((cx + 6))
 x11_log "the panel is shown from screen row $top"
 
 first=1
@@ -75,18 +72,9 @@ done
 read -r px py title <<<"$last_entry"
 X11_CASE="$title"
 x11_activate "$wid" || x11_fail "could not activate the index window"
-xdotool mousemove $((cx + cw / 2)) $((cy + ch / 2))
 # The wheel, a few notches at a time, until the panel's last row is on screen
 # with the scrolled area's end right under it.
-bottom=
-for ((notches = 0; notches < 100; notches += 5)); do
-    read -r _ last < <(x11_colour_run "$wid" "$col" "$cream")
-    if [[ -n $last && $last == "$bottom" ]] && ((last < cy + ch - 1)); then break; fi
-    bottom=$last
-    xdotool click --repeat 5 --delay 40 5
-    sleep 0.2
-done
-((notches < 100)) || x11_fail "100 notches of the wheel did not scroll to the panel's end (cream down to screen row ${bottom:-?}, client area ends at $((cy + ch - 1)))"
+x11_scroll_index_to_end 100 || x11_fail "100 notches of the wheel did not scroll to the panel's end (cream down to screen row ${bottom:-?}, client area ends at $((cy + ch - 1)))"
 x11_log "scrolled to the end in about $notches notches: the panel ends at screen row $bottom"
 read -r x y < <(entry_point "$px" "$py" "$panel_last_row" "$bottom")
 d=$(open_entry "$x" "$y" "$title") || x11_fail "the last entry, at Top $py: see above"

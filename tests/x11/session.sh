@@ -20,6 +20,7 @@
 X11_SCREEN_GEOMETRY=1280x1024x24
 X11_OPENBOX_THEME=${X11_OPENBOX_THEME:-Clearlooks}
 X11_WINDOW_MANAGER=openbox
+X11_INDEX_CREAM=255,251,240   # the index panel's colour
 X11_TMP=
 X11_XVFB_PID=
 X11_WM_PID=
@@ -400,8 +401,27 @@ x11_start_index() {
         x11_wait_managed "$wid" || x11_fail "the window manager did not settle the index window"
     fi
     read -r cx cy cw ch < <(x11_client_geometry "$wid")
-    read -r top _ < <(x11_colour_run "$wid" $((cx + 6)) 255,251,240) ||
+    read -r top _ < <(x11_colour_run "$wid" $((cx + 6)) "$X11_INDEX_CREAM") ||
         x11_fail "no cream panel in screen column $((cx + 6)) of the client area (${cw}x$ch at $cx,$cy)"
+}
+
+# Turns the mouse wheel over the index's client area (wid and cx cy cw ch, as
+# x11_start_index sets them), five notches at a time and at most MAX, until
+# the cream panel's last row stands still above the client area's bottom
+# edge. Sets bottom to that screen row and notches to the notches turned;
+# fails when MAX notches did not get there.
+x11_scroll_index_to_end() {
+    local max=$1 last
+    xdotool mousemove $((cx + cw / 2)) $((cy + ch / 2))
+    bottom=
+    for ((notches = 0; notches < max; notches += 5)); do
+        read -r _ last < <(x11_colour_run "$wid" $((cx + 6)) "$X11_INDEX_CREAM")
+        if [[ -n $last && $last == "$bottom" ]] && ((last < cy + ch - 1)); then return 0; fi
+        bottom=$last
+        xdotool click --repeat 5 --delay 40 5
+        sleep 0.2
+    done
+    return 1
 }
 
 # Asks the program to close WID as a window manager's close box does

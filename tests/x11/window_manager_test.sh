@@ -184,17 +184,8 @@ small-screen)
     maximise "$wid"
     read -r cx cy cw ch < <(x11_client_geometry "$wid")
     X11_CASE=scroll
-    xdotool mousemove $((cx + cw / 2)) $((cy + ch / 2))
     # The wheel, until the panel's last row (1592) stands still on screen.
-    bottom=
-    for ((notches = 0; notches < 150; notches += 5)); do
-        read -r _ last < <(x11_colour_run "$wid" $((cx + 6)) "$cream")
-        if [[ -n $last && $last == "$bottom" ]] && ((last < cy + ch - 1)); then break; fi
-        bottom=$last
-        xdotool click --repeat 5 --delay 40 5
-        sleep 0.2
-    done
-    ((notches < 150)) || x11_fail "the wheel did not bring the panel's end into view (cream down to screen row ${bottom:-?}, client area to $((cy + ch - 1)))"
+    x11_scroll_index_to_end 150 || x11_fail "the wheel did not bring the panel's end into view (cream down to screen row ${bottom:-?}, client area to $((cy + ch - 1)))"
     X11_CASE="last entry"
     x11_click $((cx - 2 + 137 + 10)) $((bottom + 1578 - 1592 + 6)) || x11_fail "could not click the last entry"
     d=$(x11_wait_window "Robert Borak" 5) || x11_fail "the last entry, scrolled into view, did not open \"Robert Borak\""
