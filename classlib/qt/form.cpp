@@ -19,16 +19,20 @@ namespace classlib_qt {
 namespace {
 
 // The main window's other windows stand on top of it and share its taskbar
-// entry: for the window manager they are its dialogs.
+// entry, being transient for it.
 QWidget* MainWindowFor(TForm& form) {
     TForm* main = Application ? Application->MainForm() : nullptr;
     if (!main || main == &form || form.Owner() != Application) return nullptr;
     return WindowOf(*main);
 }
 
-Qt::WindowFlags FlagsFor(const TForm& form, bool dialog) {
-    Qt::WindowFlags flags = (dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+// Window managers neither minimise nor maximise a dialog, so only the owned
+// windows without those boxes are declared as dialogs; the others are
+// ordinary windows, kept out of the taskbar when shown.
+Qt::WindowFlags FlagsFor(const TForm& form, bool owned) {
     const TBorderIcons icons = form.BorderIcons();
+    const bool dialog = owned && !icons.Contains(biMinimize) && !icons.Contains(biMaximize);
+    Qt::WindowFlags flags = (dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (icons.Contains(biSystemMenu)) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (icons.Contains(biMinimize)) flags |= Qt::WindowMinimizeButtonHint;
     if (icons.Contains(biMaximize)) flags |= Qt::WindowMaximizeButtonHint;
@@ -74,7 +78,7 @@ void FormView::CaptionChanged() { setWindowTitle(QString::fromStdString(form_.Ca
 // Only a sizable window scrolls, so only a sizable window is given a scroll
 // area, which it then keeps.
 void FormView::FrameChanged() {
-    const Qt::WindowFlags flags = FlagsFor(form_, windowType() == Qt::Dialog);
+    const Qt::WindowFlags flags = FlagsFor(form_, parentWidget() != nullptr);
     if (flags != windowFlags()) setWindowFlags(flags);
     const bool sizable = form_.BorderStyle() == bsSizeable;
     if (sizable && !scroller_) {
@@ -153,7 +157,10 @@ void FormView::SizeChanged() {
 void FormView::PlaceChanged() { move(form_.Left(), form_.Top()); }
 
 void FormView::Show() {
-    show();
+    if (parentWidget() && windowType() != Qt::Dialog && !isVisible())
+        platform::ShowOwned(this, parentWidget());
+    else
+        show();
     platform::BringToFront(this);
 }
 
@@ -217,18 +224,38 @@ void FormView::closeEvent(QCloseEvent* event) {
     form_.Closed();
 }
 
-// A window without a minimise box is not left minimised: the window
-// manager may offer the command anyway.
 void FormView::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) &&
-        !form_.BorderIcons().Contains(biMinimize)) {
-        QTimer::singleShot(0, this, [this] {
-            if (!(windowState() & Qt::WindowMinimized)) return;
-            setWindowState(windowState() & ~Qt::WindowMinimized);
-            Show();
-        });
+    if (event->type() == QEvent::WindowStateChange) {
+        const bool was = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
+        if (was != isMinimized()) QTimer::singleShot(0, this, [this] { MinimisedChanged(); });
     }
     QWidget::changeEvent(event);
+}
+
+// The program minimises as one, under the main window's taskbar entry. A
+// window without a minimise box is never left minimised (the window manager
+// may offer the command anyway, or minimise it with the main window), and
+// brings the main window back with it; a window with one takes the main
+// window with it; restoring the main window brings back its windows that
+// are still minimised.
+void FormView::MinimisedChanged() {
+    QWidget* main = parentWidget();
+    if (!main) {
+        if (isMinimized()) return;
+        for (FormView* owned : findChildren<FormView*>(Qt::FindDirectChildrenOnly))
+            if (owned->isVisible() && owned->isMinimized()) owned->Restore();
+        return;
+    }
+    if (!isMinimized()) return;
+    if (!form_.BorderIcons().Contains(biMinimize))
+        Restore();
+    else if (!main->isMinimized())
+        main->showMinimized();
+}
+
+void FormView::Restore() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    Show();
 }
 
 }  // namespace classlib_qt

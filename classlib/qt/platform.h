@@ -16,8 +16,14 @@ bool DisplayAvailable(std::string& message);
 // -platform NAME) are taken from the command line into the environment,
 // where DisplayAvailable decides on them.
 void TakeDisplayOptions(int& argc, char** argv);
+// Called before Qt starts: where the desktop has no session bus, keeps Qt
+// from having one started that would outlive the program.
+void LeaveSessionBusAlone();
 // The frame the window manager draws around a shown window (none before).
 QMargins FrameMargins(const QWidget* window);
+// Shows a hidden window that is not a dialog in front of its owner, sharing
+// the owner's taskbar entry, as a dialog does.
+void ShowOwned(QWidget* window, QWidget* owner);
 // Puts a shown window in front and makes it the active one.
 void BringToFront(QWidget* window);
 // Keeps the platform's notes on what it cannot do (such as raising a window

@@ -110,6 +110,8 @@ protected:
 
 private:
     void NoteFrame();
+    void MinimisedChanged();
+    void Restore();
 
     TForm& form_;
     QScrollArea* scroller_ = nullptr;  // for a sizable window

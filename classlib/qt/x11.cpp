@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <clocale>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <strings.h>
+#include <sys/stat.h>
 
 #include <xcb/xcb.h>
 
@@ -167,6 +169,20 @@ bool DisplayAvailable(std::string& message) {
     return true;
 }
 
+// Without a session bus, Qt's accessibility bridge would have D-Bus start
+// one through its X11 autolaunch: dbus-launch and a dbus-daemon that both
+// outlive the program. No screen reader can run without a bus, so the
+// program then asks for none (an address D-Bus refuses without starting
+// anything).
+void LeaveSessionBusAlone() {
+    if (const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS"); address && *address) return;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
+        struct stat socket {};
+        if (stat((std::string(runtime) + "/bus").c_str(), &socket) == 0 && S_ISSOCK(socket.st_mode)) return;
+    }
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+}
+
 void TakeDisplayOptions(int& argc, char** argv) {
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
@@ -188,6 +204,42 @@ void TakeDisplayOptions(int& argc, char** argv) {
 QMargins FrameMargins(const QWidget* window) {
     const QWindow* handle = window->windowHandle();
     return handle && window->isVisible() ? handle->frameMargins() : QMargins();
+}
+
+namespace {
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+    xcb_atom_t atom = XCB_ATOM_NONE;
+    if (reply) atom = reply->atom;
+    std::free(reply);
+    return atom;
+}
+
+}  // namespace
+
+// The window manager clears _NET_WM_STATE when a window is hidden, and Qt
+// adds its own states to what it finds there when it shows the window. Qt
+// declares the owner (WM_TRANSIENT_FOR) of dialogs only, and removes it from
+// other windows as it shows them.
+void ShowOwned(QWidget* window, QWidget* owner) {
+    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) {
+        window->show();
+        return;
+    }
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skipTaskbar = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    if (state != XCB_ATOM_NONE && skipTaskbar != XCB_ATOM_NONE)
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32, 1, &skipTaskbar);
+    window->show();
+    const auto ownerId = static_cast<xcb_window_t>(owner->winId());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1,
+                        &ownerId);
+    xcb_flush(connection);
 }
 
 void BringToFront(QWidget* window) {

@@ -29,17 +29,6 @@ koniec_x=$(((kx0 + kx1) / 2)) koniec_y=$(((ky0 + ky1) / 2))
 entry_x=$((cx - 2 + 136 + 10))
 entry_y() { echo $((top + $1 - 7 + 6)); }
 
-# Opens the entry at Top Y and prints the id of its window titled TITLE.
-open_entry() {
-    local y d
-    y=$(entry_y "$1")
-    x11_activate "$wid" || return 1
-    x11_click "$entry_x" "$y" || return 1
-    d=$(x11_wait_window "$2" 5) || return 1
-    x11_wait_managed "$d" >&2 || return 1
-    printf '%s\n' "$d"
-}
-
 close_window() {
     x11_key "$1" alt+F4 || x11_fail "could not type Alt+F4 into \"$2\""
     x11_wait_gone "$1" 5 || x11_fail "\"$2\" was still shown 5s after Alt+F4"
@@ -62,7 +51,7 @@ state() {
 }
 
 X11_CASE=open
-d=$(open_entry "$open_top" "$open_title") || x11_fail "the entry at Top $open_top did not open \"$open_title\""
+d=$(x11_open_entry "$open_top" "$open_title") || x11_fail "the entry at Top $open_top did not open \"$open_title\""
 read -r ox oy ow oh < <(x11_outer_geometry "$d")
 x11_log "\"$open_title\" opened with its frame ${ow}x$oh at $ox,$oy"
 
@@ -102,7 +91,7 @@ x11_log "window manager's close of the index: refused"
 X11_CASE=reopen
 close_window "$d" "$open_title"
 x11_pid_running "$X11_APP_PID" || x11_fail "the program ended when \"$open_title\" was closed"
-d=$(open_entry "$open_top" "$open_title") || x11_fail "the entry at Top $open_top did not open \"$open_title\" again"
+d=$(x11_open_entry "$open_top" "$open_title") || x11_fail "the entry at Top $open_top did not open \"$open_title\" again"
 read -r rx ry rw rh < <(x11_outer_geometry "$d")
 [[ "$rx $ry ${rw}x$rh" == "$moved_x $moved_y ${ow}x$oh" ]] ||
     x11_fail "\"$open_title\" opened again with its frame ${rw}x$rh at $rx,$ry, expected ${ow}x$oh at $moved_x,$moved_y where it was moved"
@@ -111,7 +100,7 @@ x11_log "opened again where it was moved: ok"
 
 # The click that was refused opens its entry now.
 X11_CASE=after
-d=$(open_entry "$other_top" "$other_title") || x11_fail "once \"$open_title\" was closed, the entry at Top $other_top did not open \"$other_title\""
+d=$(x11_open_entry "$other_top" "$other_title") || x11_fail "once \"$open_title\" was closed, the entry at Top $other_top did not open \"$other_title\""
 close_window "$d" "$other_title"
 
 X11_CASE=quit

@@ -15,7 +15,8 @@
 #
 # A test may set, before x11_session_start:
 #   X11_SCREEN_GEOMETRY     the screen, WIDTHxHEIGHTxDEPTH (default 1280x1024x24)
-#   X11_WINDOW_MANAGER      openbox (the default) or none, for a bare X server
+#   X11_WINDOW_MANAGER      openbox (the default), metacity, or none, for a
+#                           bare X server
 
 X11_SCREEN_GEOMETRY=1280x1024x24
 X11_OPENBOX_THEME=${X11_OPENBOX_THEME:-Clearlooks}
@@ -108,9 +109,15 @@ x11_wm_ready() {
     check=${check##* }
     [[ $check == 0x* ]] || return 1
     name=$(xprop -id "$check" -notype _NET_WM_NAME 2>/dev/null) || return 1
-    [[ $name == *'"Openbox"'* ]] || return 1
-    # openbox falls back to another theme when it cannot load the one asked for.
-    [[ $(xprop -root -notype _OB_THEME 2>/dev/null) == "_OB_THEME = \"$X11_OPENBOX_THEME\"" ]]
+    case $X11_WINDOW_MANAGER in
+    openbox)
+        [[ $name == *'"Openbox"'* ]] || return 1
+        # openbox falls back to another theme when it cannot load the one asked for.
+        [[ $(xprop -root -notype _OB_THEME 2>/dev/null) == "_OB_THEME = \"$X11_OPENBOX_THEME\"" ]]
+        ;;
+    metacity) [[ $name == *'"Metacity"'* ]] ;;
+    *) return 1 ;;
+    esac
 }
 
 x11_write_openbox_config() {
@@ -178,13 +185,23 @@ x11_session_start() {
     unset WAYLAND_DISPLAY SESSION_MANAGER XAUTHORITY
     export XDG_RUNTIME_DIR="$X11_TMP/runtime" XDG_CONFIG_HOME="$X11_TMP/config" XDG_CACHE_HOME="$X11_TMP/cache"
 
-    [[ $X11_WINDOW_MANAGER == none ]] && return 0
-    x11_write_openbox_config
-    openbox --sm-disable --config-file "$X11_TMP/openbox/rc.xml" \
-        </dev/null >"$X11_TMP/openbox.log" 2>&1 &
+    case $X11_WINDOW_MANAGER in
+    none) return 0 ;;
+    openbox)
+        x11_write_openbox_config
+        openbox --sm-disable --config-file "$X11_TMP/openbox/rc.xml" \
+            </dev/null >"$X11_TMP/wm.log" 2>&1 &
+        ;;
+    metacity)
+        # Kept off any session bus and settings daemon, which it would start.
+        DBUS_SESSION_BUS_ADDRESS=disabled: NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory metacity --replace \
+            </dev/null >"$X11_TMP/wm.log" 2>&1 &
+        ;;
+    *) x11_log "FAIL: unknown window manager $X11_WINDOW_MANAGER"; exit 2 ;;
+    esac
     X11_WM_PID=$!
     if ! x11_poll 15 x11_wm_ready; then
-        x11_log "FAIL: openbox did not start managing $DISPLAY with theme $X11_OPENBOX_THEME"; sed 's/^/  openbox: /' "$X11_TMP/openbox.log" >&2
+        x11_log "FAIL: $X11_WINDOW_MANAGER did not start managing $DISPLAY"; sed "s/^/  $X11_WINDOW_MANAGER: /" "$X11_TMP/wm.log" >&2
         exit 2
     fi
 }
@@ -222,10 +239,10 @@ x11_log_windows() {
 # window; prints the id; fails early if the program has already exited.
 x11_wait_found() {
     local seconds=$1 what=$2; shift 2
-    local deadline=$((SECONDS + seconds)) wid
+    local deadline=$((SECONDS + seconds)) found
     while ((SECONDS <= deadline)); do
-        wid=$("$@")
-        if [[ -n $wid ]]; then printf '%s\n' "$wid"; return 0; fi
+        found=$("$@")
+        if [[ -n $found ]]; then printf '%s\n' "$found"; return 0; fi
         if [[ -n $X11_APP_PID ]] && ! x11_pid_running "$X11_APP_PID"; then
             x11_log "the program exited before $what appeared"
             return 1
@@ -403,6 +420,17 @@ x11_start_index() {
     read -r cx cy cw ch < <(x11_client_geometry "$wid")
     read -r top _ < <(x11_colour_run "$wid" $((cx + 6)) "$X11_INDEX_CREAM") ||
         x11_fail "no cream panel in screen column $((cx + 6)) of the client area (${cw}x$ch at $cx,$cy)"
+}
+
+# Clicks the entry at panel Top Y of the unscrolled index (wid, cx and top,
+# as x11_start_index sets them) and prints the id of the window titled TITLE
+# that it opens, once the window manager has settled it.
+x11_open_entry() {
+    local d
+    x11_activate "$wid" && x11_click $((cx - 2 + 136 + 10)) $((top + $1 - 7 + 6)) || return 1
+    d=$(x11_wait_window "$2" 5) || return 1
+    x11_wait_managed "$d" >&2 || return 1
+    printf '%s\n' "$d"
 }
 
 # Turns the mouse wheel over the index's client area (wid and cx cy cw ch, as

@@ -37,15 +37,6 @@ maximised_state=(_NET_WM_STATE_MAXIMIZED_VERT _NET_WM_STATE_MAXIMIZED_HORZ)
 x11_session_start
 x11_start_index "$exe"
 
-# Opens the entry at panel Top Y (unscrolled) and prints its window titled TITLE.
-open_entry() {
-    local d
-    x11_activate "$wid" && x11_click $((cx - 2 + 136 + 10)) $((top + $1 - 7 + 6)) || return 1
-    d=$(x11_wait_window "$2" 5) || return 1
-    x11_wait_managed "$d" >&2 || return 1
-    printf '%s\n' "$d"
-}
-
 close_window() {
     x11_key "$1" alt+F4 && x11_wait_gone "$1" 5 || x11_fail "Alt+F4 did not close \"$2\""
 }
@@ -117,7 +108,7 @@ maximise-index)
     ;;
 resize-pomurkiewicz)
     title="Zdzisław  Pomurkiewicz"
-    d=$(open_entry 152 "$title") || x11_fail "the entry at Top 152 did not open \"$title\""
+    d=$(x11_open_entry 152 "$title") || x11_fail "the entry at Top 152 did not open \"$title\""
     read -r x y _ _ < <(x11_outer_geometry "$d")
     for size in "600 480" "300 200"; do
         X11_CASE="resize $size"
@@ -161,7 +152,7 @@ minimise-modal)
         x11_log "\"$title\": minimise undone, the index still blocked"
         close_window "$d" "$title"
     }
-    d=$(open_entry 56 "Halina Wirgalska") || x11_fail "the entry at Top 56 did not open \"Halina Wirgalska\""
+    d=$(x11_open_entry 56 "Halina Wirgalska") || x11_fail "the entry at Top 56 did not open \"Halina Wirgalska\""
     minimised_and_back "$d" "Halina Wirgalska"
     x11_key "$wid" alt+a || x11_fail "could not type Alt+A"
     d=$(x11_wait_window "Autor programu" 5) || x11_fail "Alt+A did not open \"Autor programu\""
