@@ -4,7 +4,6 @@
 #include <xcb/xcb.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 
 #include "x11_screen.h"
@@ -12,13 +11,9 @@
 using namespace x11_screen;
 
 int main() {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection)) {
-        std::fprintf(stderr, "bare_x11_window: cannot open the display\n");
-        return 1;
-    }
     Screen screen{};
-    if (!FirstScreen(connection, screen)) return 1;
+    if (!OpenScreen("bare_x11_window", screen)) return 1;
+    xcb_connection_t* const connection = screen.connection;
     const std::uint32_t cream = PixelOf(0xfffbf0, *screen.visual);
 
     const xcb_window_t window = xcb_generate_id(connection);
@@ -38,8 +33,8 @@ int main() {
     hints[3] = 451;
     hints[4] = 560;
     hints[17] = 1;
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS,
-                        XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
+                        18, hints);
     xcb_map_window(connection, window);
     xcb_flush(connection);
     while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) std::free(event);

@@ -21,12 +21,12 @@
 #include <xcb/xcb.h>
 #include <xcb/xcbext.h>
 
+#include <sys/uio.h>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <sys/uio.h>
 
 #include "x11_screen.h"
 
@@ -114,18 +114,14 @@ int main(int argc, char** argv) {
     const int times = std::atoi(argv[6]);
     if (times < 1) return Usage();
 
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection)) {
-        std::fprintf(stderr, "click_probe: cannot open the display\n");
-        return 2;
-    }
+    Screen s{};
+    if (!OpenScreen("click_probe", s)) return 2;
+    xcb_connection_t* const connection = s.connection;
     const xcb_query_extension_reply_t* xtest = xcb_get_extension_data(connection, &xtestExtension);
     if (!xtest || !xtest->present) {
         std::fprintf(stderr, "click_probe: the X server has no XTEST extension\n");
         return 2;
     }
-    Screen s{};
-    if (!FirstScreen(connection, s)) return 2;
     const std::uint32_t wanted = PixelOf(rgb, *s.visual);
     const xcb_atom_t activeAtom = Atom(connection, "_NET_ACTIVE_WINDOW");
     const xcb_atom_t closeAtom = Atom(connection, "_NET_CLOSE_WINDOW");
@@ -134,8 +130,7 @@ int main(int argc, char** argv) {
     const std::uint32_t clientBits = ~xcb_get_setup(connection)->resource_id_mask;
     const xcb_window_t wmCheck = WindowProperty(s, s.root, Atom(connection, "_NET_SUPPORTING_WM_CHECK"));
 
-    const std::uint32_t events[] = {XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY};
-    xcb_change_window_attributes(connection, s.root, XCB_CW_EVENT_MASK, events);
+    WatchRoot(s);
 
     std::string result;
     double pollMs = 0;

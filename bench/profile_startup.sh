@@ -17,25 +17,15 @@ build=${1:?usage: profile_startup.sh BUILD_DIR [RUNS] [FREQUENCY]}
 runs=${2:-10}
 frequency=${3:-4000}
 build=$(cd "$build" && pwd)
-# shellcheck disable=SC2034  # read by the session
-X11_TEST_NAME=profile_startup
-export WENDERAL_X11_ARTIFACTS=${WENDERAL_X11_ARTIFACTS:-$build/bench/artifacts}
-# shellcheck source=SCRIPTDIR/../tests/x11/session.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../tests/x11/session.sh"
+# shellcheck source=SCRIPTDIR/session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 command -v perf >/dev/null || { x11_log "FAIL: perf is missing (package linux-perf)"; exit 2; }
 program=$build/bench/startup_stages
 probe=$build/bench/startup_probe
-[[ -x $program && -x $probe ]] || { x11_log "FAIL: build the bench targets first"; exit 2; }
-
-x11_session_start
+bench_session_start "$build" "$program" "$probe" "$build/wenderal"
 # The probe pixel, as in startup.sh; every start-up is stopped once the
 # index panel is on screen.
-x11_app_start "$build/wenderal"
-wid=$(x11_wait_app_window 30) || x11_fail "the index window did not appear"
-x11_wait_managed "$wid" || x11_fail "the index window did not settle"
-read -r cx cy _ ch < <(x11_client_geometry "$wid")
-px=$((cx + 6)) py=$((cy + ch / 2))
-x11_app_stop
+bench_probe_pixel "$build/wenderal"
 
 for ((i = 0; i < runs; i++)); do
     line=$(QT_QPA_PLATFORM=xcb "$probe" "$px" "$py" FFFBF0 100 -- \

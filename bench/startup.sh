@@ -14,7 +14,7 @@
 #   BENCH_STARTUP_OUT  if set, a file that receives the results as KEY=VALUE
 #
 # Every run happens on a private Xvfb screen under openbox (the real-window
-# tests' session). What is timed, by bench/startup_probe: from just before the
+# tests' session, as bench/session.sh starts it). What is timed, by bench/startup_probe: from just before the
 # program is forked to the first read of the screen that shows the index
 # panel's cream (255,251,240) at one pixel of the panel's left margin, chosen
 # from the index window's client area before the runs. Qt paints a window
@@ -36,11 +36,8 @@ set -u
 build=${1:?usage: startup.sh BUILD_DIR [RUNS]}
 runs=${2:-15}
 build=$(cd "$build" && pwd)
-# shellcheck disable=SC2034  # read by the session
-X11_TEST_NAME=startup
-export WENDERAL_X11_ARTIFACTS=${WENDERAL_X11_ARTIFACTS:-$build/bench/artifacts}
-# shellcheck source=SCRIPTDIR/../tests/x11/session.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../tests/x11/session.sh"
+# shellcheck source=SCRIPTDIR/session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
 names=(catalogue text_floor empty_qt qt_label bare_x11 stages)
 declare -A exe=(
@@ -53,22 +50,9 @@ declare -A exe=(
 )
 declare -A args=([qt_label]=--label)
 probe=$build/bench/startup_probe
-for f in "$probe" "${exe[@]}"; do
-    [[ -x $f ]] || { x11_log "FAIL: $f is missing: build the bench targets first"; exit 2; }
-done
+bench_session_start "$build" "$probe" "${exe[@]}"
 
-x11_session_start
-
-# The probe pixel: in the index window's client area, 6 px from its left edge
-# (the panel's margin, left of every text) and half-way down.
-x11_app_start "${exe[catalogue]}"
-wid=$(x11_wait_app_window 30) || x11_fail "the index window did not appear"
-x11_wait_managed "$wid" || x11_fail "the index window did not settle"
-read -r cx cy cw ch < <(x11_client_geometry "$wid")
-px=$((cx + 6)) py=$((cy + ch / 2))
-seen=$(import -silent -window root -crop "1x1+$px+$py" txt:- 2>/dev/null | tail -n1)
-[[ $seen == *'srgb(255,251,240)'* ]] || x11_fail "the probe pixel $px,$py is not cream: $seen"
-x11_app_stop
+bench_probe_pixel "${exe[catalogue]}"
 x11_log "probe pixel $px,$py (index client area ${cw}x$ch at $cx,$cy); $runs runs of each program"
 
 # The stages of one run of startup_stages, in ms, from the probe's LINE and
@@ -108,23 +92,17 @@ for ((round = 0; round < runs; round++)); do
     done
 done
 
-# The median of field KEY over the runs of NAME; its smallest and largest.
-values() { tr ' ' '\n' <"$X11_TMP/$1.runs" | sed -n "s/^$2=//p" | sort -g; }
-median() { values "$1" "$2" | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-spread() { values "$1" "$2" | sed -n '1p;$p' | paste -sd ' ' -; }
-
 declare -A result
 for name in "${names[@]}"; do
     for key in startup_ms cpu_ms created_ms mapped_ms hwm_kib poll_us; do
-        result[$name.$key]=$(median "$name" "$key")
+        result[$name.$key]=$(bench_median "$name" "$key")
     done
-    read -r "result[$name.min_ms]" "result[$name.max_ms]" < <(spread "$name" startup_ms)
+    read -r "result[$name.min_ms]" "result[$name.max_ms]" < <(bench_spread "$name" startup_ms)
 done
 stage_keys=(before_main initialize icon index_window other_windows show to_paint paint_to_screen)
-for key in "${stage_keys[@]}" widgets index_widgets top_levels native; do result[stages.$key]=$(median stages "$key"); done
+for key in "${stage_keys[@]}" widgets index_widgets top_levels native; do result[stages.$key]=$(bench_median stages "$key"); done
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 floor_ratio=$(ratio "${result[catalogue.startup_ms]}" "${result[text_floor.startup_ms]}")
 startup_ratio=$(ratio "${result[catalogue.startup_ms]}" "${result[empty_qt.startup_ms]}")
 floor_empty_ratio=$(ratio "${result[text_floor.startup_ms]}" "${result[empty_qt.startup_ms]}")
@@ -140,7 +118,7 @@ printf '%-10s %11s %13s %8s %11s %10s %10s\n' program 'start-up ms' 'min-max ms'
 for name in "${names[@]}"; do
     printf '%-10s %11.1f %13s %8.1f %11.1f %10.1f %10s\n' "$name" "${result[$name.startup_ms]}" \
         "$(printf '%.1f-%.1f' "${result[$name.min_ms]}" "${result[$name.max_ms]}")" "${result[$name.cpu_ms]}" \
-        "${result[$name.created_ms]}" "${result[$name.mapped_ms]}" "$(mib "${result[$name.hwm_kib]}")"
+        "${result[$name.created_ms]}" "${result[$name.mapped_ms]}" "$(bench_mib "${result[$name.hwm_kib]}")"
 done
 printf '(created: the first window the program made on the X server; mapped: its first window mapped on the screen)\n'
 printf 'start-up catalogue / text floor: %s (goal at most 1.15: %s); text floor / empty Qt window: %s\n' \

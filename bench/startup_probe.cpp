@@ -23,16 +23,16 @@
 //   times the program itself reads from that clock.
 #include <xcb/xcb.h>
 
+#include <dirent.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "x11_screen.h"
 
@@ -89,19 +89,11 @@ int main(int argc, char** argv) {
     const unsigned long rgb = std::strtoul(argv[3], nullptr, 16);
     const long settleMs = std::atol(argv[4]);
 
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection)) {
-        std::fprintf(stderr, "startup_probe: cannot open the display\n");
-        return 2;
-    }
     Screen s{};
-    if (!FirstScreen(connection, s)) return 2;
+    if (!OpenScreen("startup_probe", s)) return 2;
+    xcb_connection_t* const connection = s.connection;
     const std::uint32_t wanted = PixelOf(rgb, *s.visual);
-
-    // Windows created and mapped on the root are reported to every client
-    // that asks, alongside the window manager.
-    const std::uint32_t events[] = {XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY};
-    xcb_change_window_attributes(connection, s.root, XCB_CW_EVENT_MASK, events);
+    WatchRoot(s);
 
     // A run starts from a screen that does not show the colour there.
     std::uint32_t pixel = 0;
@@ -163,9 +155,10 @@ int main(int argc, char** argv) {
     SleepMicroseconds(settleMs * 1000);
     const long hwm = StatusKiB(pid, "VmHWM"), rss = StatusKiB(pid, "VmRSS");
     Stop(pid);
-    std::printf("startup_ms=%.2f cpu_ms=%.2f created_ms=%.2f mapped_ms=%.2f hwm_kib=%ld rss_kib=%ld poll_us=%.0f "
-                "start_abs_ms=%.3f\n",
-                painted, cpu, created, mapped, hwm, rss, pollUs, start);
+    std::printf(
+        "startup_ms=%.2f cpu_ms=%.2f created_ms=%.2f mapped_ms=%.2f hwm_kib=%ld rss_kib=%ld poll_us=%.0f "
+        "start_abs_ms=%.3f\n",
+        painted, cpu, created, mapped, hwm, rss, pollUs, start);
     xcb_disconnect(connection);
     return 0;
 }

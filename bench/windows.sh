@@ -11,7 +11,7 @@
 #   BENCH_WINDOWS_OUT  if set, a file that receives the results as KEY=VALUE
 #   TOUR_RUNS          runs of the memory tour (default 5: its figures hardly vary)
 #
-# On a private Xvfb screen under openbox, as startup.sh.
+# On a private Xvfb screen under openbox, as startup.sh (bench/session.sh).
 #
 # The click: each run starts the program, waits until its index window is
 # framed and still, and lets bench/click_probe click the entry of CLICK_ENTRY
@@ -30,11 +30,8 @@ build=${1:?usage: windows.sh BUILD_DIR [RUNS]}
 runs=${2:-15}
 tour_runs=${TOUR_RUNS:-5}
 build=$(cd "$build" && pwd)
-# shellcheck disable=SC2034  # read by the session
-X11_TEST_NAME=windows
-export WENDERAL_X11_ARTIFACTS=${WENDERAL_X11_ARTIFACTS:-$build/bench/artifacts}
-# shellcheck source=SCRIPTDIR/../tests/x11/session.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../tests/x11/session.sh"
+# shellcheck source=SCRIPTDIR/session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
 # The entry clicked: its window has a photograph, and it is in view at start-up.
 CLICK_ENTRY="Wojciech Molterna"
@@ -42,12 +39,8 @@ program=$build/wenderal
 probe=$build/bench/click_probe
 stages=$build/bench/startup_stages
 texts=$build/bench/generated/index_texts.inc
-for f in "$program" "$probe" "$stages"; do
-    [[ -x $f ]] || { x11_log "FAIL: $f is missing: build the bench targets first"; exit 2; }
-done
 [[ -f $texts ]] || { x11_log "FAIL: $texts is missing: build bench/text_floor first"; exit 2; }
-
-x11_session_start
+bench_session_start "$build" "$program" "$probe" "$stages"
 
 # The colour at screen X,Y as RRGGBB, from screenshot FILE (default: the screen now).
 colour_at() {
@@ -56,32 +49,22 @@ colour_at() {
     convert "$source" -crop "1x1+$1+$2" -depth 8 txt:- | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tail -n1
 }
 
-# Starts the program and waits until its index window is framed and still;
-# sets index_wid.
-start_program() {
-    x11_app_start "$program"
-    index_wid=$(x11_wait_app_window 30) || x11_fail "the index window did not appear"
-    x11_wait_managed "$index_wid" || x11_fail "the index window did not settle"
-}
-
+# The active window, if it is not the index window.
 other_active() {
     local a
     a=$(x11_active_window) && [[ -n $a && $a != "$index_wid" ]] && printf '%s\n' "$a"
 }
 
 # ---- where to click, and which pixel shows the window painted ----
-start_program
-read -r cx cy cw ch < <(x11_client_geometry "$index_wid")
-# The client area begins below the menu bar, where the column at the panel's
-# left margin turns cream.
-menu=$(import -silent -window root -crop "1x$ch+$((cx + 6))+$cy" -depth 8 txt:- |
-    awk -F'[,:]' '/#FFFBF0/ { print $2; exit }')
-[[ -n $menu ]] || x11_fail "no cream below the index window's menu bar"
+# The scroll area begins below the menu bar, at top: where the column at the
+# panel's left margin turns cream.
+x11_start_index "$program"
+index_wid=$wid # x11_wait_found, which calls other_active, has a wid of its own
 read -r pl pt _ < <(sed -n 's/^INDEX_PANEL(\(-\{0,1\}[0-9]*\), \(-\{0,1\}[0-9]*\),.*/\1 \2/p' "$texts")
 read -r el et ew eh _ < <(grep -F "\"$CLICK_ENTRY\")" "$texts" | head -n1 |
     sed -n 's/^INDEX_TEXT(\([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\),.*/\1 \2 \3 \4/p')
 [[ -n $pl && -n $el ]] || x11_fail "the entry \"$CLICK_ENTRY\" is not in $texts"
-click_x=$((cx + pl + el + ew / 2)) click_y=$((cy + menu + pt + et + eh / 2))
+click_x=$((cx + pl + el + ew / 2)) click_y=$((top + pt + et + eh / 2))
 import -silent -window root "$X11_TMP/before.png"
 x11_click "$click_x" "$click_y" || x11_fail "cannot click at $click_x,$click_y"
 detail_wid=$(x11_wait_found 20 "the window of \"$CLICK_ENTRY\"" other_active) || x11_fail "no window opened"
@@ -97,7 +80,7 @@ x11_app_stop
 x11_log "click at $click_x,$click_y (\"$CLICK_ENTRY\"); window painted when $px,$py shows $painted; $runs runs"
 
 for ((i = 0; i < runs; i++)); do
-    start_program
+    x11_start_index "$program"
     sleep 0.3
     line=$("$probe" "$click_x" "$click_y" "$px" "$py" "$painted" 2 2>"$X11_TMP/click.err") ||
         x11_fail "the click probe failed: $(tail -n3 "$X11_TMP/click.err")"
@@ -113,21 +96,16 @@ for ((i = 0; i < tour_runs; i++)); do
     printf '%s\n' "${line#tour }" >>"$X11_TMP/tour.runs"
 done
 
-values() { tr ' ' '\n' <"$X11_TMP/$1.runs" | sed -n "s/^$2=//p" | sort -g; }
-median() { values "$1" "$2" | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-spread() { values "$1" "$2" | sed -n '1p;$p' | paste -sd ' ' -; }
-
 declare -A result
-for key in click1_ms click2_ms created1 created2 poll_us; do result[click.$key]=$(median click "$key"); done
-read -r "result[click.click1_min]" "result[click.click1_max]" < <(spread click click1_ms)
-read -r "result[click.click2_min]" "result[click.click2_max]" < <(spread click click2_ms)
+for key in click1_ms click2_ms created1 created2 poll_us; do result[click.$key]=$(bench_median click "$key"); done
+read -r "result[click.click1_min]" "result[click.click1_max]" < <(bench_spread click click1_ms)
+read -r "result[click.click2_min]" "result[click.click2_max]" < <(bench_spread click click2_ms)
 for key in windows unpainted first_ms again_ms before_rss_kib before_hwm_kib before_anon_kib before_file_kib before_shmem_kib \
     after_rss_kib after_hwm_kib after_anon_kib \
     after_file_kib after_shmem_kib again_rss_kib heap_used_kib heap_free_kib trimmed_rss_kib widgets top_levels native; do
-    result[tour.$key]=$(median tour "$key")
+    result[tour.$key]=$(bench_median tour "$key")
 done
 
-mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 printf '\nA click on "%s" until its window is painted on screen: median of %d runs (min-max)\n' "$CLICK_ENTRY" "$runs"
 printf '  the first time: %.1f ms (%.1f-%.1f), windows created on the X server meanwhile: %s\n' \
     "${result[click.click1_ms]}" "${result[click.click1_min]}" "${result[click.click1_max]}" "${result[click.created1]}"
@@ -138,14 +116,14 @@ printf '\nEvery window shown once and closed (startup_stages --tour, median of %
 printf '  windows shown: %s, of which never painted: %s; showing them all took %.0f ms, again %.0f ms\n' \
     "${result[tour.windows]}" "${result[tour.unpainted]}" "${result[tour.first_ms]}" "${result[tour.again_ms]}"
 printf '  VmRSS before: %s MiB (VmHWM %s MiB); after: %s MiB; after showing them all again: %s MiB\n' \
-    "$(mib "${result[tour.before_rss_kib]}")" "$(mib "${result[tour.before_hwm_kib]}")" \
-    "$(mib "${result[tour.after_rss_kib]}")" "$(mib "${result[tour.again_rss_kib]}")"
+    "$(bench_mib "${result[tour.before_rss_kib]}")" "$(bench_mib "${result[tour.before_hwm_kib]}")" \
+    "$(bench_mib "${result[tour.after_rss_kib]}")" "$(bench_mib "${result[tour.again_rss_kib]}")"
 printf '  by kind, before: anonymous %s MiB, files %s MiB, shared memory %s MiB\n' \
-    "$(mib "${result[tour.before_anon_kib]}")" "$(mib "${result[tour.before_file_kib]}")" "$(mib "${result[tour.before_shmem_kib]}")"
+    "$(bench_mib "${result[tour.before_anon_kib]}")" "$(bench_mib "${result[tour.before_file_kib]}")" "$(bench_mib "${result[tour.before_shmem_kib]}")"
 printf '  by kind, after:  anonymous %s MiB, files %s MiB, shared memory %s MiB\n' \
-    "$(mib "${result[tour.after_anon_kib]}")" "$(mib "${result[tour.after_file_kib]}")" "$(mib "${result[tour.after_shmem_kib]}")"
+    "$(bench_mib "${result[tour.after_anon_kib]}")" "$(bench_mib "${result[tour.after_file_kib]}")" "$(bench_mib "${result[tour.after_shmem_kib]}")"
 printf '  heap in use %s MiB, free but kept %s MiB; VmRSS once the free heap is returned: %s MiB\n' \
-    "$(mib "${result[tour.heap_used_kib]}")" "$(mib "${result[tour.heap_free_kib]}")" "$(mib "${result[tour.trimmed_rss_kib]}")"
+    "$(bench_mib "${result[tour.heap_used_kib]}")" "$(bench_mib "${result[tour.heap_free_kib]}")" "$(bench_mib "${result[tour.trimmed_rss_kib]}")"
 printf '  after: %s QWidgets, %s top-level, %s with a native window\n' \
     "${result[tour.widgets]}" "${result[tour.top_levels]}" "${result[tour.native]}"
 

@@ -1,10 +1,11 @@
 // What the X11 probes and the bare X11 window share: the clock they time
-// with, the root visual's pixel format, and one pixel of the screen read back
-// from the X server.
+// with, the connection to the display and its first screen, the root visual's
+// pixel format, and one pixel of the screen read back from the X server.
 #pragma once
 #include <xcb/xcb.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -44,7 +45,7 @@ inline const xcb_visualtype_t* RootVisual(const xcb_screen_t* screen) {
     return nullptr;
 }
 
-// The first screen of a connection, as ReadPixel reads it.
+// The first screen of the display, as ReadPixel reads it.
 struct Screen {
     xcb_connection_t* connection;
     xcb_window_t root;
@@ -53,23 +54,42 @@ struct Screen {
     bool lsbFirst;
 };
 
-// False if the root window's visual is not among the screen's.
-inline bool FirstScreen(xcb_connection_t* connection, Screen& s) {
+// Connects to the display and takes its first screen; on failure says why on
+// stderr, in PROGRAM's name.
+inline bool OpenScreen(const char* program, Screen& s) {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        std::fprintf(stderr, "%s: cannot open the display\n", program);
+        xcb_disconnect(connection);
+        return false;
+    }
     const xcb_setup_t* setup = xcb_get_setup(connection);
     const xcb_screen_t* screen = xcb_setup_roots_iterator(setup).data;
     const xcb_visualtype_t* visual = RootVisual(screen);
-    if (!visual) return false;
+    if (!visual) {
+        std::fprintf(stderr, "%s: the root window's visual is not among the screen's\n", program);
+        xcb_disconnect(connection);
+        return false;
+    }
     s = {connection, screen->root, visual, visual->red_mask | visual->green_mask | visual->blue_mask,
          setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST};
     return true;
 }
 
+// Has the X server tell this client too of the windows created and mapped on
+// the root, as it tells the window manager.
+inline void WatchRoot(const Screen& s) {
+    const std::uint32_t events[] = {XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY};
+    xcb_change_window_attributes(s.connection, s.root, XCB_CW_EVENT_MASK, events);
+}
+
 // The pixel at x,y as the screen shows it, masked to its colour bits.
 inline bool ReadPixel(const Screen& s, int x, int y, std::uint32_t& pixel) {
-    xcb_get_image_reply_t* reply = xcb_get_image_reply(
-        s.connection, xcb_get_image(s.connection, XCB_IMAGE_FORMAT_Z_PIXMAP, s.root, static_cast<std::int16_t>(x),
-                                    static_cast<std::int16_t>(y), 1, 1, ~0u),
-        nullptr);
+    xcb_get_image_reply_t* reply =
+        xcb_get_image_reply(s.connection,
+                            xcb_get_image(s.connection, XCB_IMAGE_FORMAT_Z_PIXMAP, s.root, static_cast<std::int16_t>(x),
+                                          static_cast<std::int16_t>(y), 1, 1, ~0u),
+                            nullptr);
     if (!reply) return false;
     const std::uint8_t* data = xcb_get_image_data(reply);
     const int length = xcb_get_image_data_length(reply);
