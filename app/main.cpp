@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
             return Answer("wenderal " WENDERAL_VERSION "\n", helpText);
     }
 
+    Application->SetProgramName("wenderal");
     Application->Initialize(argc, argv);
     Application->SetTitle("Wenderal");
     Application->SetIcon(icons::wenderal());

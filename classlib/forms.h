@@ -143,6 +143,12 @@ public:
     // valid for the whole run; the rest is left there.
     void Initialize();
     void Initialize(int& argc, char** argv);
+    // The program's command name, which begins each of its messages; set
+    // before Initialize.
+    const std::string& ProgramName() const { return programName_; }
+    void SetProgramName(std::string_view name) { programName_ = name; }
+    // One line on stderr: "name: message".
+    void Report(std::string_view message) const;
     bool Initialized() const { return ready_; }
 
     const std::string& Title() const { return title_; }
@@ -176,6 +182,7 @@ private:
     void Failed(const char* reason);
     void DestroyQtApplication();
 
+    std::string programName_;
     std::string title_;
     TForm* mainForm_ = nullptr;
     bool ready_ = false;

@@ -15,7 +15,7 @@ struct ErrorManager {
     char message[JMSG_LENGTH_MAX];
 };
 
-void onError(j_common_ptr info) {
+void OnError(j_common_ptr info) {
     auto* err = reinterpret_cast<ErrorManager*>(info->err);
     (*info->err->format_message)(info, err->message);
     std::longjmp(err->escape, 1);
@@ -23,8 +23,8 @@ void onError(j_common_ptr info) {
 
 // A warning (corrupt or truncated data) fails the picture at once: going on
 // would only decode more of a picture that is not shown.
-void onMessage(j_common_ptr info, int level) {
-    if (level < 0) onError(info);
+void OnMessage(j_common_ptr info, int level) {
+    if (level < 0) OnError(info);
 }
 
 // Each scan of a progressive picture is a pass over the whole frame, so a
@@ -32,7 +32,7 @@ void onMessage(j_common_ptr info, int level) {
 // pictures have about ten.
 constexpr int MaxScans = 64;
 
-void onProgress(j_common_ptr info) {
+void OnProgress(j_common_ptr info) {
     if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > MaxScans) {
         auto* err = reinterpret_cast<ErrorManager*>(info->err);
         std::snprintf(err->message, sizeof err->message, "too many scans");
@@ -47,10 +47,10 @@ const char* decodeInto(const std::uint8_t* data, std::size_t size, int maxSide,
                        ErrorManager& err) {
     jpeg_decompress_struct info;
     jpeg_progress_mgr progress{};
-    progress.progress_monitor = onProgress;
+    progress.progress_monitor = OnProgress;
     info.err = jpeg_std_error(&err.base);
-    err.base.error_exit = onError;
-    err.base.emit_message = onMessage;
+    err.base.error_exit = OnError;
+    err.base.emit_message = OnMessage;
     err.message[0] = '\0';
     if (setjmp(err.escape)) {
         jpeg_destroy_decompress(&info);

@@ -4,56 +4,50 @@ namespace forms {
 
 namespace {
 
-std::string missing(const TForm& form, std::string_view what, std::string_view name) {
+std::string Missing(const TForm& form, std::string_view what, std::string_view name) {
     return "window " + form.Name() + ": " + std::string(what) + " " + std::string(name);
 }
 
-TNotifyEvent handler(const TForm& form, const HandlerLookup& handlers, std::string_view name) {
+TNotifyEvent Handler(const TForm& form, const HandlerLookup& handlers, std::string_view name) {
     if (name.empty()) return {};
     TNotifyEvent event = handlers(name);
-    if (!event) throw std::logic_error(missing(form, "has no handler", name));
+    if (!event) throw std::logic_error(Missing(form, "has no handler", name));
     return event;
 }
 
-void buildElement(TForm& form, TWinControl& parent, const ElementDef& def, const HandlerLookup& handlers) {
-    TControl* control = nullptr;
+// What every element has: its name, parent, bounds, font and colour (where
+// given; otherwise they come from the parent), cursor and click handler.
+template <class Control>
+Control& Place(TForm& form, TWinControl& parent, const ElementDef& def, const HandlerLookup& handlers) {
+    auto* control = new Control(&form);
+    control->SetName(def.name);
+    control->SetParent(&parent);
+    control->SetBounds(def.left, def.top, def.width, def.height);
+    if (def.font) control->SetFont(*def.font);
+    if (def.color) control->SetColor(*def.color);
+    control->SetCursor(def.cursor);
+    control->OnClick = Handler(form, handlers, def.onClick);
+    return *control;
+}
+
+void BuildElement(TForm& form, TWinControl& parent, const ElementDef& def, const HandlerLookup& handlers) {
     switch (def.kind) {
     case Kind::Label: {
-        auto* label = new TLabel(&form);
-        label->SetName(def.name);
-        label->SetParent(&parent);
-        label->SetBounds(def.left, def.top, def.width, def.height);
-        if (def.font) label->SetFont(*def.font);
-        if (def.color) label->SetColor(*def.color);
-        label->SetWordWrap(def.wordWrap);
-        label->SetAutoSize(def.autoSize);
-        label->SetCaption(def.caption);
-        control = label;
+        TLabel& label = Place<TLabel>(form, parent, def, handlers);
+        label.SetWordWrap(def.wordWrap);
+        label.SetAutoSize(def.autoSize);
+        label.SetCaption(def.caption);
         break;
     }
     case Kind::Panel: {
-        auto* panel = new TPanel(&form);
-        panel->SetName(def.name);
-        panel->SetParent(&parent);
-        panel->SetBounds(def.left, def.top, def.width, def.height);
-        if (def.font) panel->SetFont(*def.font);
-        if (def.color) panel->SetColor(*def.color);
-        for (const ElementDef& child : def.elements) buildElement(form, *panel, child, handlers);
-        control = panel;
+        TPanel& panel = Place<TPanel>(form, parent, def, handlers);
+        for (const ElementDef& child : def.elements) BuildElement(form, panel, child, handlers);
         break;
     }
-    case Kind::Image: {
-        auto* image = new TImage(&form);
-        image->SetName(def.name);
-        image->SetParent(&parent);
-        image->SetBounds(def.left, def.top, def.width, def.height);
-        image->SetPicture(def.picture);
-        control = image;
+    case Kind::Image:
+        Place<TImage>(form, parent, def, handlers).SetPicture(def.picture);
         break;
     }
-    }
-    control->SetCursor(def.cursor);
-    control->OnClick = handler(form, handlers, def.onClick);
 }
 
 }  // namespace
@@ -71,7 +65,7 @@ void Build(TForm& form, const FormDef& def, const HandlerLookup& handlers) {
         form.SetBounds(def.left, def.top, def.clientSize->width, def.clientSize->height);
         form.SetClientSize(def.clientSize->width, def.clientSize->height);
     }
-    if (!def.outerSize && !def.clientSize) throw std::logic_error(missing(form, "has no size", ""));
+    if (!def.outerSize && !def.clientSize) throw std::logic_error(Missing(form, "has no size", ""));
     if (def.menu) {
         auto* menu = new TMainMenu(&form);
         menu->SetName(def.menu->name);
@@ -79,17 +73,17 @@ void Build(TForm& form, const FormDef& def, const HandlerLookup& handlers) {
             auto* item = new TMenuItem(&form);
             item->SetName(itemDef.name);
             item->SetCaption(itemDef.caption);
-            item->OnClick = handler(form, handlers, itemDef.onClick);
+            item->OnClick = Handler(form, handlers, itemDef.onClick);
             menu->Add(item);
         }
         form.SetMenu(menu);
     }
-    for (const ElementDef& element : def.elements) buildElement(form, form, element, handlers);
+    for (const ElementDef& element : def.elements) BuildElement(form, form, element, handlers);
     form.EndLoading();
 }
 
 void CheckField(const TForm& form, std::string_view name, bool found) {
-    if (!found) throw std::logic_error(missing(form, "has no element of the field's kind named", name));
+    if (!found) throw std::logic_error(Missing(form, "has no element of the field's kind named", name));
 }
 
 }  // namespace forms

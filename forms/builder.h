@@ -34,9 +34,10 @@ void Build(Form& form, const FormDef& definition, const Handlers<Form>& handlers
     });
 }
 
-// Points each field at the element of the same name ("Label1, Image1").
+// Throws the programming error of a field with no element of its name and kind.
 void CheckField(const TForm& form, std::string_view name, bool found);
 
+// Points each field at the element of the same name ("Label1, Image1").
 template <class... Fields>
 void BindFields(TForm& form, std::string_view names, Fields*&... fields) {
     auto next = [&names] {

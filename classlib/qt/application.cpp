@@ -24,16 +24,21 @@ TApplication::TApplication() : TComponent(nullptr) {}
 // Qt cannot be ended from a static destructor; Run (or Finalize) ends it.
 TApplication::~TApplication() { (void)qt_.release(); }
 
-static void registerFont(std::span<const std::uint8_t> bytes) {
+static void RegisterFont(std::span<const std::uint8_t> bytes) {
     const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                                     static_cast<qsizetype>(bytes.size()));
-    if (QFontDatabase::addApplicationFontFromData(data) < 0)
-        std::fprintf(stderr, "wenderal: the embedded font could not be loaded\n");
+    if (QFontDatabase::addApplicationFontFromData(data) < 0) Application->Report("the embedded font could not be loaded");
+}
+
+void TApplication::Report(std::string_view message) const {
+    std::fprintf(stderr, "%s%s%.*s\n", programName_.c_str(), programName_.empty() ? "" : ": ",
+                 static_cast<int>(message.size()), message.data());
 }
 
 void TApplication::Initialize() {
-    static char name[] = "wenderal";
-    static char* argv[] = {name, nullptr};
+    static std::string name;
+    name = programName_;
+    static char* argv[] = {name.data(), nullptr};
     static int argc = 1;
     Initialize(argc, argv);
 }
@@ -43,7 +48,7 @@ void TApplication::Initialize(int& argc, char** argv) {
     classlib_qt::platform::TakeDisplayOptions(argc, argv);
     std::string message;
     if (!classlib_qt::platform::DisplayAvailable(message)) {
-        std::fprintf(stderr, "wenderal: %s\n", message.c_str());
+        Report(message);
         failed_ = true;
         return;
     }
@@ -53,8 +58,8 @@ void TApplication::Initialize(int& argc, char** argv) {
     classlib_qt::accessibility::Install();
     QApplication::setStyle(QStyleFactory::create("Fusion"));  // the same metrics on every desktop
     QApplication::setQuitOnLastWindowClosed(false);
-    registerFont(fonts::LiberationSans_Regular());
-    registerFont(fonts::LiberationSans_Bold());
+    RegisterFont(fonts::LiberationSans_Regular());
+    RegisterFont(fonts::LiberationSans_Bold());
     QApplication::setFont(classlib_qt::ToQFont(TFont{}));
     ready_ = true;
 }
@@ -71,7 +76,7 @@ void TApplication::SetIcon(std::span<const std::uint8_t> ico) {
     if (!qt_) return;
     QPixmap icon;
     if (!icon.loadFromData(ico.data(), static_cast<uint>(ico.size()), "ICO")) {
-        std::fprintf(stderr, "wenderal: the application icon cannot be read\n");
+        Report("the application icon cannot be read");
         return;
     }
     QApplication::setWindowIcon(QIcon(icon));
@@ -84,7 +89,7 @@ void TApplication::Added(TForm* form) {
 }
 
 void TApplication::Failed(const char* reason) {
-    std::fprintf(stderr, "wenderal: %s\n", reason);
+    Report(reason);
     failed_ = true;
 }
 

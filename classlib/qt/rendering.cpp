@@ -11,7 +11,6 @@
 #include <optional>
 #include <unordered_map>
 #include <vector>
-#include <cstdio>
 
 #include "classlib/qt/views.h"
 
@@ -193,8 +192,8 @@ void PaintImage(QPainter& painter, TImage& image) {
     } else if (!image.FailureReported() && !jpeg.Empty()) {
         image.SetFailureReported();
         const TComponent* owner = image.Owner();
-        std::fprintf(stderr, "wenderal: window %s, element %s: the picture cannot be shown: %s\n",
-                     owner ? owner->Name().c_str() : "?", image.Name().c_str(), jpeg.Error().c_str());
+        Application->Report("window " + (owner ? owner->Name() : std::string("?")) + ", element " + image.Name() +
+                            ": the picture cannot be shown: " + jpeg.Error());
     }
 }
 

@@ -6,7 +6,6 @@
 #include <cctype>
 #include <clocale>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <langinfo.h>
@@ -131,8 +130,8 @@ void CatchPlatformFailure() {
                 if (const qsizetype at = message.indexOf(available); at >= 0)
                     reason = "installed: " + message.mid(at + available.size()).section(QLatin1Char('\n'), 0, 0);
                 if (reason.endsWith(QLatin1Char('.'))) reason.chop(1);
-                std::fprintf(stderr, "wenderal: the Qt platform \"%s\" named in QT_QPA_PLATFORM cannot be started (%s)\n",
-                             platform ? platform : "", reason.toLocal8Bit().constData());
+                Application->Report("the Qt platform \"" + std::string(platform ? platform : "") +
+                                    "\" named in QT_QPA_PLATFORM cannot be started (" + reason.toStdString() + ")");
                 std::_Exit(1);
             }
         }

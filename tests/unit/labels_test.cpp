@@ -21,7 +21,7 @@ const TFont panelFont{.Height = -13, .Color = clMaroon, .Style = fsBold};
 constexpr QPoint panelAt{20, 20};
 constexpr QPoint labelInPanel{30, 40};
 
-int advance(const TFont& font, const std::string& text) {
+int Advance(const TFont& font, const std::string& text) {
     return QFontMetrics(classlib_qt::ToQFont(font)).horizontalAdvance(QString::fromStdString(text));
 }
 
@@ -49,7 +49,7 @@ class LabelRules : public testing::TestWithParam<LabelCase> {};
 TEST_P(LabelRules, LayOutAndPaint) {
     const LabelCase& c = GetParam();
     const TFont shownFont = c.font.value_or(panelFont);
-    const int setWidth = c.widthOf.empty() ? 0 : advance(shownFont, c.widthOf) + c.widthDelta;
+    const int setWidth = c.widthOf.empty() ? 0 : Advance(shownFont, c.widthOf) + c.widthDelta;
     const FormDef def{
         .name = "labels",
         .clientSize = forms::Size{500, 320},
@@ -69,7 +69,7 @@ TEST_P(LabelRules, LayOutAndPaint) {
     EXPECT_EQ(label->Top(), labelInPanel.y());
     if (c.autoSize) {
         int widest = 0;
-        for (const std::string& line : c.lines) widest = std::max(widest, advance(shownFont, line));
+        for (const std::string& line : c.lines) widest = std::max(widest, Advance(shownFont, line));
         EXPECT_EQ(label->Width(), widest);
         EXPECT_EQ(label->Height(), c.lineHeight * static_cast<int>(c.lines.size()));
     } else {
@@ -167,7 +167,7 @@ TEST(Label, AutoSizeFollowsCaptionFromSameCorner) {
     label->SetCaption("a much longer caption");
     EXPECT_EQ(label->Left(), 7);
     EXPECT_EQ(label->Top(), 9);
-    EXPECT_EQ(label->Width(), advance(plain, "a much longer caption"));
+    EXPECT_EQ(label->Width(), Advance(plain, "a much longer caption"));
     EXPECT_EQ(label->Height(), 13);
     EXPECT_EQ(RectInClient(*label, *form), QRect(7, 9, label->Width(), 13));
 }
@@ -175,12 +175,12 @@ TEST(Label, AutoSizeFollowsCaptionFromSameCorner) {
 // Once auto-sized narrower than set, a wrapped label still wraps at the
 // width that was set, also for a later caption or font.
 TEST(Label, WrappedAutoSizeKeepsWrappingAtTheWidthSet) {
-    const int setWidth = advance(plain, "abc abc abc");
+    const int setWidth = Advance(plain, "abc abc abc");
     auto form = BuildForm({.name = "wrap", .clientSize = forms::Size{300, 200},
                            .elements = {{.name = "Label", .left = 4, .top = 6, .width = setWidth, .height = 5,
                                          .caption = "ab ab", .wordWrap = true}}});
     auto* label = Find<TLabel>(*form, "Label");
-    ASSERT_EQ(label->Width(), advance(plain, "ab ab"));
+    ASSERT_EQ(label->Width(), Advance(plain, "ab ab"));
     label->SetCaption("abc abc abc abc");
     EXPECT_EQ(label->Lines(), (std::vector<std::string>{"abc abc abc", "abc"}));
     EXPECT_EQ(label->Width(), setWidth);

@@ -67,15 +67,15 @@ void ShowAndWait(TForm& form) {
 }
 
 namespace {
-QPoint inWindow(QWidget* widget, QPoint at) { return widget->mapTo(widget->window(), at); }
+QPoint InWindow(QWidget* widget, QPoint at) { return widget->mapTo(widget->window(), at); }
 }  // namespace
 
 void MousePress(QWidget* widget, Qt::MouseButton button, QPoint at) {
-    QTest::mousePress(widget->window()->windowHandle(), button, {}, inWindow(widget, at));
+    QTest::mousePress(widget->window()->windowHandle(), button, {}, InWindow(widget, at));
 }
 
 void MouseRelease(QWidget* widget, Qt::MouseButton button, QPoint at) {
-    QTest::mouseRelease(widget->window()->windowHandle(), button, {}, inWindow(widget, at));
+    QTest::mouseRelease(widget->window()->windowHandle(), button, {}, InWindow(widget, at));
 }
 
 void MouseClick(QWidget* widget, Qt::MouseButton button, QPoint at) {

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-static xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+static xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
     xcb_intern_atom_reply_t* reply =
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
     const xcb_atom_t a = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
@@ -44,8 +44,8 @@ int main(int argc, char** argv) {
         event.response_type = XCB_CLIENT_MESSAGE;
         event.format = 32;
         event.window = static_cast<xcb_window_t>(std::stoul(argv[1], nullptr, 0));
-        event.type = atom(c, "WM_PROTOCOLS");
-        event.data.data32[0] = atom(c, "WM_DELETE_WINDOW");
+        event.type = Atom(c, "WM_PROTOCOLS");
+        event.data.data32[0] = Atom(c, "WM_DELETE_WINDOW");
         event.data.data32[1] = XCB_CURRENT_TIME;
         xcb_void_cookie_t sent = xcb_send_event_checked(c, 0, event.window, XCB_EVENT_MASK_NO_EVENT,
                                                         reinterpret_cast<const char*>(&event));
