@@ -91,6 +91,27 @@ namespace {
 
 double Length(double x, double y) { return std::sqrt(x * x + y * y); }
 
+struct Bounds {
+    double x0, y0, x1, y1;
+};
+
+// The box that holds both shapes, widened by `margin`.
+Bounds Around(const Shape& a, const Shape& b, double margin = 0) {
+    return {std::min(a.x0, b.x0) - margin, std::min(a.y0, b.y0) - margin, std::max(a.x1, b.x1) + margin,
+            std::max(a.y1, b.y1) + margin};
+}
+
+// A shape within `box` whose distance `join` makes of the distances of `a` and `b`.
+template <typename Join>
+Shape Joined(Shape a, Shape b, const Bounds& box, Join join) {
+    auto dist = [da = std::move(a.dist), db = std::move(b.dist), join](double x, double y) {
+        const double p = da(x, y);
+        const double q = db(x, y);
+        return join(p, q);
+    };
+    return {std::move(dist), box.x0, box.y0, box.x1, box.y1};
+}
+
 }  // namespace
 
 Shape Ellipse(double cx, double cy, double rx, double ry, double angle, double bend) {
@@ -205,54 +226,26 @@ Shape Implicit(std::function<double(double, double)> f, double x0, double y0, do
 }
 
 Shape Unite(Shape a, Shape b) {
-    Shape shape;
-    shape.x0 = std::min(a.x0, b.x0);
-    shape.y0 = std::min(a.y0, b.y0);
-    shape.x1 = std::max(a.x1, b.x1);
-    shape.y1 = std::max(a.y1, b.y1);
-    shape.dist = [da = std::move(a.dist), db = std::move(b.dist)](double x, double y) {
-        return std::min(da(x, y), db(x, y));
-    };
-    return shape;
+    const Bounds box = Around(a, b);
+    return Joined(std::move(a), std::move(b), box, [](double p, double q) { return std::min(p, q); });
 }
 
 Shape BlendUnite(Shape a, Shape b, double k) {
-    Shape shape;
-    shape.x0 = std::min(a.x0, b.x0) - k;
-    shape.y0 = std::min(a.y0, b.y0) - k;
-    shape.x1 = std::max(a.x1, b.x1) + k;
-    shape.y1 = std::max(a.y1, b.y1) + k;
-    shape.dist = [da = std::move(a.dist), db = std::move(b.dist), k](double x, double y) {
-        const double p = da(x, y);
-        const double q = db(x, y);
+    const Bounds box = Around(a, b, k);
+    return Joined(std::move(a), std::move(b), box, [k](double p, double q) {
         const double h = Clamp01(0.5 + 0.5 * (q - p) / k);
         return Mix(q, p, h) - k * h * (1 - h);
-    };
-    return shape;
+    });
 }
 
 Shape Intersect(Shape a, Shape b) {
-    Shape shape;
-    shape.x0 = std::max(a.x0, b.x0);
-    shape.y0 = std::max(a.y0, b.y0);
-    shape.x1 = std::min(a.x1, b.x1);
-    shape.y1 = std::min(a.y1, b.y1);
-    shape.dist = [da = std::move(a.dist), db = std::move(b.dist)](double x, double y) {
-        return std::max(da(x, y), db(x, y));
-    };
-    return shape;
+    const Bounds box{std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+    return Joined(std::move(a), std::move(b), box, [](double p, double q) { return std::max(p, q); });
 }
 
 Shape Subtract(Shape a, Shape b) {
-    Shape shape;
-    shape.x0 = a.x0;
-    shape.y0 = a.y0;
-    shape.x1 = a.x1;
-    shape.y1 = a.y1;
-    shape.dist = [da = std::move(a.dist), db = std::move(b.dist)](double x, double y) {
-        return std::max(da(x, y), -db(x, y));
-    };
-    return shape;
+    const Bounds box{a.x0, a.y0, a.x1, a.y1};
+    return Joined(std::move(a), std::move(b), box, [](double p, double q) { return std::max(p, -q); });
 }
 
 Shape Grow(Shape a, double by) {

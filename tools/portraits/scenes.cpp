@@ -21,19 +21,15 @@ constexpr Tone WarmGrey{{0.075, 0.068, 0.06}, {0.5, 0.475, 0.44}, {0.95, 0.935, 
 constexpr Tone Grey{{0.05, 0.05, 0.055}, {0.48, 0.48, 0.475}, {0.955, 0.955, 0.945}};
 constexpr Tone Selenium{{0.09, 0.068, 0.078}, {0.48, 0.445, 0.445}, {0.94, 0.925, 0.905}};
 
-using Backdrop = std::function<double(double, double)>;
-
 // A painted studio backdrop: a lit patch behind the sitter fading to darker
 // edges, with the mottle of the brushwork.
-Backdrop Studio(double haloX, double haloY, double radius, double inner, double outer, double mottle, double scale,
-                std::uint64_t seed) {
-    return [=](double x, double y) {
-        const double dx = (x - haloX) / radius;
-        const double dy = (y - haloY) / radius;
-        const double t = Smoothstep(0.0, 1.0, std::sqrt(dx * dx + dy * dy));
-        return Mix(inner, outer, t) + mottle * (FractalNoise(x / scale, y / scale, seed, 3) - 0.5);
-    };
-}
+struct Backdrop {
+    double haloX, haloY;  // centre of the patch, as shares of the width and height
+    double radius;        // of the patch, as a share of the height
+    double inner, outer;  // grey at the patch's centre and beyond it
+    double mottle;
+    double scale;  // of the brushwork, pixels
+};
 
 struct Layout {
     double cx, cy;     // head centre, as shares of the width and height
@@ -43,8 +39,9 @@ struct Layout {
     double drop;       // from the head's centre to the shoulders, in ry
 };
 
-Sitter Place(const Picture& p, const Layout& l) {
-    Sitter s;
+// The sitter of `look` placed in the picture as `l` says.
+Sitter Place(const Picture& p, const Layout& l, Sitter look) {
+    Sitter s = look;
     s.cx = p.width * l.cx;
     s.cy = p.height * l.cy;
     s.ry = p.height * l.head;
@@ -55,13 +52,37 @@ Sitter Place(const Picture& p, const Layout& l) {
 }
 
 // A studio portrait: backdrop, the sitter's shadow on it, the sitter.
-void Portrait(Canvas& c, const Sitter& s, const Light& light, const Backdrop& backdrop, double shadow) {
-    c.Fill(backdrop);
-    if (shadow < 1) DrawCastShadow(c, s, -light.x * s.rx * 0.5, s.ry * 0.12, shadow);
+struct Studio {
+    Layout layout;
+    Sitter look;  // all but where the sitter sits
+    Light light;
+    Backdrop backdrop;  // its mottle seeded by the sitter's seed + 1
+    double shadow;      // how far the cast shadow darkens; 1: none
+};
+
+using Painter = std::function<void(const Picture&, Canvas&)>;
+
+void PaintStudio(const Studio& studio, const Picture& p, Canvas& c) {
+    const Sitter s = Place(p, studio.layout, studio.look);
+    const Backdrop& b = studio.backdrop;
+    const double haloX = p.width * b.haloX, haloY = p.height * b.haloY, radius = p.height * b.radius;
+    const std::uint64_t seed = s.seed + 1;
+    c.Fill([=](double x, double y) {
+        const double dx = (x - haloX) / radius;
+        const double dy = (y - haloY) / radius;
+        const double t = Smoothstep(0.0, 1.0, std::sqrt(dx * dx + dy * dy));
+        return Mix(b.inner, b.outer, t) + b.mottle * (FractalNoise(x / b.scale, y / b.scale, seed, 3) - 0.5);
+    });
+    const Light& light = studio.light;
+    if (studio.shadow < 1) DrawCastShadow(c, s, -light.x * s.rx * 0.5, s.ry * 0.12, studio.shadow);
     DrawSitter(c, s, light);
 }
 
-void Wirgalska(const Picture& p, Canvas& c, Plate& plate) {
+Painter InStudio(Studio studio) {
+    return [studio](const Picture& p, Canvas& c) { PaintStudio(studio, p, c); };
+}
+
+void Wirgalska(const Picture& p, Canvas& c) {
     const double w = p.width, h = p.height;
     const double horizon = 0.64 * h;
     c.Fill([=](double x, double y) {
@@ -82,23 +103,22 @@ void Wirgalska(const Picture& p, Canvas& c, Plate& plate) {
     leaves.shade = [](const Surface& s) { return 0.36 + 0.12 * (FractalNoise(s.x / 2, s.y / 2, 505, 2) - 0.5); };
     c.Paint(trees, leaves);
 
-    Sitter s = Place(p, {0.3, 0.34, 0.2, 0.8, 2.2, 1.6});
-    s.female = true;
-    s.hair = Hair::Bob;
-    s.hairTone = 0.2;
-    s.volume = 0.6;
-    s.headband = true;
-    s.garment = Garment::Blouse;
-    s.cloth = 0.86;
-    s.trim = 0.3;
-    s.turn = 0.18;
-    s.gaze = 0.25;
-    s.smile = 0.35;
-    s.skin = 0.7;
-    s.seed = 101;
+    const Sitter s = Place(p, {0.3, 0.34, 0.2, 0.8, 2.2, 1.6},
+                           {.turn = 0.18,
+                            .gaze = 0.25,
+                            .skin = 0.7,
+                            .hair = Hair::Bob,
+                            .hairTone = 0.2,
+                            .volume = 0.6,
+                            .female = true,
+                            .headband = true,
+                            .smile = 0.35,
+                            .garment = Garment::Blouse,
+                            .cloth = 0.86,
+                            .trim = 0.3,
+                            .seed = 101});
     const Light light = MakeLight(-0.45, -0.7, 0.55, 0.38);
     DrawSitter(c, s, light);
-
     // the throwing arm held out to the side, the discus in the hand
     const double r = s.rx * 0.4;
     const Vec shoulder{s.cx + s.shoulderW * 0.78, s.shoulderY + s.shoulderW * 0.28};
@@ -124,131 +144,9 @@ void Wirgalska(const Picture& p, Canvas& c, Plate& plate) {
                         {disc.x - dr * 0.3, hand.y - r * (0.55 - 0.5 * k)}, r * 0.24, r * 0.2),
                 SkinInk(light, s.skin * 0.95, r * 0.2, 7));
     }
-
-    plate.tone = OldSepia;
-    plate.contrast = 0.15;
-    plate.lift = 0.08;
-    plate.top = 0.95;
-    plate.vignette = 0.5;
-    plate.grain = 0.05;
-    plate.dust = 6;
 }
 
-void Bredowski(const Picture& p, Canvas& c, Plate& plate) {
-    Sitter s = Place(p, {0.5, 0.41, 0.225, 0.8, 2.35, 1.5});
-    s.hair = Hair::Parted;
-    s.hairTone = 0.14;
-    s.gloss = 0.9;
-    s.garment = Garment::Suit;
-    s.cloth = 0.2;
-    s.trim = 0.9;
-    s.jaw = 0.3;
-    s.turn = -0.2;
-    s.smile = 0.2;
-    s.seed = 201;
-    const Light light = MakeLight(0.5, -0.6, 0.62, 0.3);
-    Portrait(c, s, light, Studio(p.width * 0.42, p.height * 0.35, p.height * 0.75, 0.66, 0.3, 0.12, 28, 202), 0.8);
-    plate.tone = Sepia;
-    plate.contrast = 0.25;
-    plate.lift = 0.06;
-    plate.vignette = 0.45;
-    plate.grain = 0.05;
-    plate.dust = 3;
-}
-
-void Ornatowicz(const Picture& p, Canvas& c, Plate& plate) {
-    Sitter s = Place(p, {0.5, 0.4, 0.2, 0.76, 2.5, 1.52});
-    s.female = true;
-    s.hair = Hair::Waved;
-    s.hairTone = 0.22;
-    s.volume = 1.2;
-    s.garment = Garment::Jersey;
-    s.cloth = 0.24;
-    s.trim = 0.86;
-    s.turn = 0.14;
-    s.jaw = 0.22;
-    s.smile = 0.45;
-    s.seed = 301;
-    const Light light = MakeLight(-0.55, -0.55, 0.62, 0.32);
-    Portrait(c, s, light, Studio(p.width * 0.6, p.height * 0.3, p.height * 0.7, 0.78, 0.45, 0.14, 30, 302), 0.75);
-    plate.tone = Sepia;
-    plate.contrast = 0.2;
-    plate.vignette = 0.25;
-    plate.oval = 1;
-    plate.grain = 0.05;
-    plate.dust = 4;
-}
-
-void Pelnar(const Picture& p, Canvas& c, Plate& plate) {
-    Sitter s = Place(p, {0.46, 0.39, 0.2, 0.82, 2.45, 1.5});
-    s.hair = Hair::Crew;
-    s.hairTone = 0.3;
-    s.garment = Garment::Tracksuit;
-    s.cloth = 0.22;
-    s.trim = 0.9;
-    s.turn = -0.12;
-    s.jaw = 0.18;
-    s.squareness = 0.8;
-    s.smile = 0.3;
-    s.seed = 401;
-    const Light light = MakeLight(0.55, -0.6, 0.6, 0.3);
-    Portrait(c, s, light, Studio(p.width * 0.35, p.height * 0.4, p.height * 0.6, 0.72, 0.4, 0.08, 40, 402), 0.75);
-    plate.tone = WarmGrey;
-    plate.contrast = 0.25;
-    plate.vignette = 0.35;
-    plate.grain = 0.05;
-    plate.dust = 2;
-}
-
-void Sotelska(const Picture& p, Canvas& c, Plate& plate) {
-    Sitter s = Place(p, {0.5, 0.37, 0.18, 0.8, 2.2, 1.52});
-    s.female = true;
-    s.hair = Hair::Waved;
-    s.hairTone = 0.26;
-    s.gloss = 0.7;
-    s.garment = Garment::OpenShirt;
-    s.trim = 0.88;
-    s.turn = 0.16;
-    s.gaze = -0.2;
-    s.jaw = 0.3;
-    s.smile = 0.5;
-    s.skin = 0.76;
-    s.neck = 0.45;
-    s.eyes = 1.05;
-    s.seed = 501;
-    const Light light = MakeLight(-0.5, -0.65, 0.6, 0.35);
-    Portrait(c, s, light, Studio(p.width * 0.5, p.height * 0.3, p.height * 0.55, 0.5, 0.18, 0.1, 25, 502), 0.85);
-    plate.tone = Sepia;
-    plate.contrast = 0.2;
-    plate.vignette = 0.2;
-    plate.oval = 1;
-    plate.grain = 0.05;
-    plate.dust = 3;
-}
-
-void Tremalak(const Picture& p, Canvas& c, Plate& plate) {
-    Sitter s = Place(p, {0.52, 0.38, 0.2, 0.8, 2.3, 1.52});
-    s.hair = Hair::Parted;
-    s.parting = 0.45;
-    s.hairTone = 0.4;
-    s.gloss = 0.5;
-    s.garment = Garment::Singlet;
-    s.pattern = 2;
-    s.cloth = 0.88;
-    s.trim = 0.3;
-    s.turn = 0.08;
-    s.smile = 0.6;
-    s.seed = 601;
-    const Light light = MakeLight(-0.6, -0.5, 0.62, 0.36);
-    Portrait(c, s, light, Studio(p.width * 0.55, p.height * 0.35, p.height * 0.6, 0.4, 0.16, 0.1, 22, 602), 0.8);
-    plate.tone = WarmGrey;
-    plate.contrast = 0.2;
-    plate.vignette = 0.35;
-    plate.grain = 0.05;
-    plate.dust = 2;
-}
-
-void Dalmat(const Picture& p, Canvas& c, Plate& plate) {
+void Dalmat(const Picture& p, Canvas& c) {
     const double w = p.width, h = p.height;
     const double horizon = 0.6 * h;
     c.Fill([=](double x, double y) {
@@ -280,52 +178,23 @@ void Dalmat(const Picture& p, Canvas& c, Plate& plate) {
     c.Flat(Capsule({mastX + 2, 0.05 * h}, {0.46 * w, h + 2}, 0.45, 0.55), 0.2, 0);
     c.Flat(Capsule({mastX + 2, 0.02 * h}, {w * 1.02, 0.48 * h}, 0.4, 0.4), 0.28, 0);
 
-    Sitter s = Place(p, {0.62, 0.42, 0.185, 0.8, 2.4, 1.62});
-    s.hair = Hair::Crew;
-    s.hairTone = 0.2;
-    s.cap = true;
-    s.garment = Garment::Turtleneck;
-    s.cloth = 0.3;
-    s.turn = -0.22;
-    s.gaze = -0.15;
-    s.jaw = 0.2;
-    s.squareness = 0.7;
-    s.smile = 0.55;
-    s.skin = 0.66;
-    s.seed = 701;
+    const Sitter s = Place(p, {0.62, 0.42, 0.185, 0.8, 2.4, 1.62},
+                           {.jaw = 0.2,
+                            .turn = -0.22,
+                            .gaze = -0.15,
+                            .skin = 0.66,
+                            .hair = Hair::Crew,
+                            .hairTone = 0.2,
+                            .cap = true,
+                            .smile = 0.55,
+                            .squareness = 0.7,
+                            .garment = Garment::Turtleneck,
+                            .cloth = 0.3,
+                            .seed = 701});
     DrawSitter(c, s, light);
-    plate.tone = Grey;
-    plate.contrast = 0.22;
-    plate.vignette = 0.3;
-    plate.grain = 0.05;
-    plate.dust = 2;
 }
 
-void Ferlinska(const Picture& p, Canvas& c, Plate& plate) {
-    Sitter s = Place(p, {0.5, 0.38, 0.21, 0.78, 2.15, 1.5});
-    s.female = true;
-    s.hair = Hair::Bun;
-    s.hairTone = 0.5;
-    s.gloss = 0.6;
-    s.garment = Garment::Tracksuit;
-    s.cloth = 0.78;
-    s.trim = 0.2;
-    s.turn = -0.1;
-    s.jaw = 0.32;
-    s.smile = 0.65;
-    s.neck = 0.45;
-    s.skin = 0.74;
-    s.eyes = 1.08;
-    s.seed = 801;
-    const Light light = MakeLight(0.55, -0.55, 0.63, 0.36);
-    Portrait(c, s, light, Studio(p.width * 0.4, p.height * 0.4, p.height * 0.7, 0.42, 0.2, 0.08, 30, 802), 0.8);
-    plate.tone = Grey;
-    plate.contrast = 0.2;
-    plate.vignette = 0.3;
-    plate.grain = 0.05;
-}
-
-void Wernal(const Picture& p, Canvas& c, Plate& plate) {
+void Wernal(const Picture& p, Canvas& c) {
     const double w = p.width, h = p.height;
     const double stands = 0.4 * h;
     c.Fill([=](double x, double y) {
@@ -351,20 +220,20 @@ void Wernal(const Picture& p, Canvas& c, Plate& plate) {
     };
     std::uint64_t seed = 911;
     for (const Runner& r : runners) {
-        Sitter s = Place(p, {r.x, r.y, r.head, 0.78, 1.95, 1.6});
-        s.female = true;
-        s.hair = r.hair;
-        s.hairTone = r.tone;
-        s.volume = 0.4;
-        s.turn = r.turn;
-        s.garment = Garment::Singlet;
-        s.pattern = 1;
-        s.cloth = 0.88;
-        s.trim = 0.22;
-        s.smile = 0.7;
-        s.neck = 0.46;
-        s.skin = 0.68;
-        s.seed = seed++;
+        const Sitter s = Place(p, {r.x, r.y, r.head, 0.78, 1.95, 1.6},
+                               {.turn = r.turn,
+                                .skin = 0.68,
+                                .hair = r.hair,
+                                .hairTone = r.tone,
+                                .volume = 0.4,
+                                .female = true,
+                                .smile = 0.7,
+                                .neck = 0.46,
+                                .garment = Garment::Singlet,
+                                .pattern = 1,
+                                .cloth = 0.88,
+                                .trim = 0.22,
+                                .seed = seed++});
         DrawSitter(c, s, light);
         if (r.hair == Hair::Curly) {
             // she holds up the baton
@@ -384,219 +253,283 @@ void Wernal(const Picture& p, Canvas& c, Plate& plate) {
                     s.skin * 0.95);
         }
     }
-    plate.tone = WarmGrey;
-    plate.contrast = 0.22;
-    plate.vignette = 0.3;
-    plate.grain = 0.05;
-    plate.dust = 2;
 }
-
-void Holtyn(const Picture& p, Canvas& c, Plate& plate) {
-    Sitter s = Place(p, {0.5, 0.38, 0.175, 0.84, 2.35, 1.55});
-    s.hair = Hair::Receding;
-    s.hairTone = 0.28;
-    s.garment = Garment::Cardigan;
-    s.cloth = 0.32;
-    s.trim = 0.86;
-    s.turn = 0.12;
-    s.jaw = 0.2;
-    s.smile = 0.45;
-    s.seed = 1001;
-    const Light light = MakeLight(-0.5, -0.6, 0.62, 0.34);
-    Portrait(c, s, light, Studio(p.width * 0.5, p.height * 0.32, p.height * 0.65, 0.7, 0.42, 0.12, 35, 1002), 0.8);
-    plate.tone = Grey;
-    plate.contrast = 0.25;
-    plate.vignette = 0.35;
-    plate.grain = 0.06;
-}
-
-void Dzierbicki(const Picture& p, Canvas& c, Plate& plate) {
-    Sitter s = Place(p, {0.5, 0.39, 0.18, 0.8, 2.6, 1.55});
-    s.hair = Hair::Curly;
-    s.hairTone = 0.22;
-    s.volume = 1.3;
-    s.garment = Garment::Tracksuit;
-    s.cloth = 0.18;
-    s.trim = 0.86;
-    s.turn = 0.2;
-    s.jaw = 0.18;
-    s.squareness = 0.7;
-    s.smile = 0.75;
-    s.seed = 1101;
-    const Light light = MakeLight(-0.6, -0.5, 0.62, 0.33);
-    Portrait(c, s, light, Studio(p.width * 0.6, p.height * 0.4, p.height * 0.7, 0.62, 0.34, 0.1, 40, 1102), 0.75);
-    plate.tone = Grey;
-    plate.contrast = 0.3;
-    plate.vignette = 0.3;
-    plate.grain = 0.06;
-}
-
-void Cielmanowski(const Picture& p, Canvas& c, Plate& plate) {
-    Sitter s = Place(p, {0.5, 0.39, 0.215, 0.82, 2.4, 1.5});
-    s.hair = Hair::Parted;
-    s.hairTone = 0.18;
-    s.gloss = 0.7;
-    s.moustache = true;
-    s.garment = Garment::Jersey;
-    s.cloth = 0.2;
-    s.trim = 0.82;
-    s.turn = -0.15;
-    s.jaw = 0.25;
-    s.smile = 0.4;
-    s.seed = 1201;
-    const Light light = MakeLight(0.5, -0.6, 0.62, 0.32);
-    Portrait(c, s, light, Studio(p.width * 0.45, p.height * 0.3, p.height * 0.65, 0.74, 0.46, 0.1, 30, 1202), 0.78);
-    plate.tone = Selenium;
-    plate.contrast = 0.25;
-    plate.vignette = 0.35;
-    plate.grain = 0.05;
-}
-
-void Grabert(const Picture& p, Canvas& c, Plate& plate) {
-    Sitter s = Place(p, {0.52, 0.4, 0.205, 0.84, 2.6, 1.5});
-    s.hair = Hair::Swept;
-    s.hairTone = 0.55;
-    s.volume = 0.8;
-    s.garment = Garment::Turtleneck;
-    s.cloth = 0.82;
-    s.turn = 0.1;
-    s.jaw = 0.15;
-    s.squareness = 0.75;
-    s.smile = 0.5;
-    s.neck = 0.56;
-    s.seed = 1301;
-    const Light light = MakeLight(-0.55, -0.55, 0.62, 0.32);
-    Portrait(c, s, light, Studio(p.width * 0.55, p.height * 0.35, p.height * 0.7, 0.4, 0.14, 0.08, 30, 1302), 0.8);
-    plate.tone = Grey;
-    plate.contrast = 0.3;
-    plate.vignette = 0.3;
-    plate.grain = 0.06;
-}
-
-void Molterna(const Picture& p, Canvas& c, Plate& plate) {
-    Sitter s = Place(p, {0.5, 0.37, 0.17, 0.8, 2.2, 1.55});
-    s.hair = Hair::Swept;
-    s.hairTone = 0.3;
-    s.volume = 0.3;
-    s.garment = Garment::Jersey;
-    s.pattern = 2;
-    s.cloth = 0.8;
-    s.trim = 0.25;
-    s.turn = -0.14;
-    s.jaw = 0.3;
-    s.smile = 0.7;
-    s.neck = 0.44;
-    s.skin = 0.74;
-    s.eyes = 1.1;
-    s.seed = 1401;
-    const Light light = MakeLight(0.5, -0.6, 0.62, 0.36);
-    Portrait(c, s, light, Studio(p.width * 0.45, p.height * 0.35, p.height * 0.6, 0.7, 0.48, 0.06, 30, 1402), 0.82);
-    plate.tone = Grey;
-    plate.contrast = 0.25;
-    plate.vignette = 0.28;
-    plate.grain = 0.05;
-}
-
-void Zadrowski(const Picture& p, Canvas& c, Plate& plate) {
-    Sitter s = Place(p, {0.48, 0.4, 0.21, 0.8, 2.45, 1.5});
-    s.hair = Hair::Crew;
-    s.hairTone = 0.15;
-    s.garment = Garment::OpenShirt;
-    s.trim = 0.5;
-    s.turn = 0.18;
-    s.jaw = 0.22;
-    s.squareness = 0.6;
-    s.smile = 0.55;
-    s.seed = 1501;
-    const Light light = MakeLight(-0.5, -0.6, 0.62, 0.34);
-    Portrait(c, s, light, Studio(p.width * 0.5, p.height * 0.38, p.height * 0.7, 0.78, 0.55, 0.06, 30, 1502), 0.8);
-    plate.tone = Grey;
-    plate.contrast = 0.28;
-    plate.vignette = 0.25;
-    plate.grain = 0.05;
-}
-
-void Pomurkiewicz(const Picture& p, Canvas& c, Plate& plate) {
-    Sitter s = Place(p, {0.5, 0.4, 0.2, 0.78, 2.4, 1.52});
-    s.hair = Hair::Parted;
-    s.parting = 0.5;
-    s.hairTone = 0.35;
-    s.volume = 1.3;
-    s.garment = Garment::Suit;
-    s.cloth = 0.42;
-    s.trim = 0.9;
-    s.turn = -0.08;
-    s.jaw = 0.26;
-    s.smile = 0.55;
-    s.seed = 1601;
-    const Light light = MakeLight(0.45, -0.65, 0.6, 0.34);
-    Portrait(c, s, light, Studio(p.width * 0.5, p.height * 0.3, p.height * 0.8, 0.55, 0.28, 0.06, 40, 1602), 0.82);
-    plate.tone = Selenium;
-    plate.contrast = 0.25;
-    plate.vignette = 0.3;
-    plate.grain = 0.05;
-}
-
-void Wertalski(const Picture& p, Canvas& c, Plate& plate) {
-    Sitter s = Place(p, {0.5, 0.36, 0.17, 0.8, 2.5, 1.55});
-    s.hair = Hair::Swept;
-    s.hairTone = 0.2;
-    s.volume = 0.5;
-    s.garment = Garment::Tracksuit;
-    s.cloth = 0.72;
-    s.trim = 0.15;
-    s.turn = -0.18;
-    s.jaw = 0.2;
-    s.smile = 0.7;
-    s.seed = 1701;
-    const Light light = MakeLight(0.55, -0.55, 0.62, 0.36);
-    Portrait(c, s, light, Studio(p.width * 0.4, p.height * 0.35, p.height * 0.7, 0.3, 0.12, 0.05, 30, 1702), 0.85);
-    plate.tone = Grey;
-    plate.contrast = 0.3;
-    plate.vignette = 0.25;
-    plate.grain = 0.05;
-}
-
-void Mirlan(const Picture& p, Canvas& c, Plate& plate) {
-    Sitter s = Place(p, {0.5, 0.4, 0.2, 0.84, 2.3, 1.5});
-    s.hair = Hair::Parted;
-    s.hairTone = 0.45;
-    s.volume = 1.1;
-    s.glasses = true;
-    s.garment = Garment::Cardigan;
-    s.cloth = 0.4;
-    s.trim = 0.88;
-    s.turn = 0.1;
-    s.jaw = 0.2;
-    s.smile = 0.85;
-    s.eyes = 1.12;
-    s.seed = 1801;
-    const Light light = MakeLight(-0.5, -0.6, 0.62, 0.38);
-    Portrait(c, s, light, Studio(p.width * 0.55, p.height * 0.35, p.height * 0.7, 0.8, 0.55, 0.08, 30, 1802), 0.82);
-    plate.tone = Sepia;
-    plate.contrast = 0.18;
-    plate.vignette = 0.3;
-    plate.grain = 0.05;
-}
-
-using Painter = void (*)(const Picture&, Canvas&, Plate&);
 
 struct Entry {
     Picture picture;
+    Plate print;  // how the picture is toned; its size, grey and seed come later
     Painter paint;
 };
 
 const std::vector<Entry>& Entries() {
     static const std::vector<Entry> list = {
-        {{"wirgalska", 171, 100, 4735}, Wirgalska},   {{"bredowski", 120, 100, 2918}, Bredowski},
-        {{"ornatowicz", 151, 200, 6822}, Ornatowicz}, {{"pelnar", 145, 200, 6624}, Pelnar},
-        {{"sotelska", 116, 200, 4972}, Sotelska},     {{"tremalak", 99, 150, 3141}, Tremalak},
-        {{"dalmat", 258, 200, 10245}, Dalmat},        {{"ferlinska", 153, 150, 5213}, Ferlinska},
-        {{"wernal", 235, 150, 7668}, Wernal},         {{"holtyn", 121, 200, 7447}, Holtyn},
-        {{"dzierbicki", 187, 200, 9495}, Dzierbicki}, {{"cielmanowski", 150, 200, 6122}, Cielmanowski},
-        {{"grabert", 166, 200, 8986}, Grabert},       {{"molterna", 108, 186, 4163}, Molterna},
-        {{"zadrowski", 146, 200, 6031}, Zadrowski},   {{"pomurkiewicz", 140, 150, 4297}, Pomurkiewicz},
-        {{"wertalski", 127, 200, 6539}, Wertalski},   {{"mirlan", 110, 130, 2803}, Mirlan},
+        {{"wirgalska", 171, 100, 4735},
+         {.tone = OldSepia, .contrast = 0.15, .lift = 0.08, .top = 0.95, .vignette = 0.5, .grain = 0.05, .dust = 6},
+         Wirgalska},
+        {{"bredowski", 120, 100, 2918},
+         {.tone = Sepia, .contrast = 0.25, .lift = 0.06, .vignette = 0.45, .grain = 0.05, .dust = 3},
+         InStudio({.layout = {0.5, 0.41, 0.225, 0.8, 2.35, 1.5},
+                   .look = {.jaw = 0.3,
+                            .turn = -0.2,
+                            .hair = Hair::Parted,
+                            .hairTone = 0.14,
+                            .gloss = 0.9,
+                            .smile = 0.2,
+                            .garment = Garment::Suit,
+                            .cloth = 0.2,
+                            .trim = 0.9,
+                            .seed = 201},
+                   .light = MakeLight(0.5, -0.6, 0.62, 0.3),
+                   .backdrop = {0.42, 0.35, 0.75, 0.66, 0.3, 0.12, 28},
+                   .shadow = 0.8})},
+        {{"ornatowicz", 151, 200, 6822},
+         {.tone = Sepia, .contrast = 0.2, .vignette = 0.25, .oval = 1, .grain = 0.05, .dust = 4},
+         InStudio({.layout = {0.5, 0.4, 0.2, 0.76, 2.5, 1.52},
+                   .look = {.jaw = 0.22,
+                            .turn = 0.14,
+                            .hair = Hair::Waved,
+                            .hairTone = 0.22,
+                            .volume = 1.2,
+                            .female = true,
+                            .smile = 0.45,
+                            .garment = Garment::Jersey,
+                            .cloth = 0.24,
+                            .trim = 0.86,
+                            .seed = 301},
+                   .light = MakeLight(-0.55, -0.55, 0.62, 0.32),
+                   .backdrop = {0.6, 0.3, 0.7, 0.78, 0.45, 0.14, 30},
+                   .shadow = 0.75})},
+        {{"pelnar", 145, 200, 6624},
+         {.tone = WarmGrey, .contrast = 0.25, .vignette = 0.35, .grain = 0.05, .dust = 2},
+         InStudio({.layout = {0.46, 0.39, 0.2, 0.82, 2.45, 1.5},
+                   .look = {.jaw = 0.18,
+                            .turn = -0.12,
+                            .hair = Hair::Crew,
+                            .hairTone = 0.3,
+                            .smile = 0.3,
+                            .squareness = 0.8,
+                            .garment = Garment::Tracksuit,
+                            .cloth = 0.22,
+                            .trim = 0.9,
+                            .seed = 401},
+                   .light = MakeLight(0.55, -0.6, 0.6, 0.3),
+                   .backdrop = {0.35, 0.4, 0.6, 0.72, 0.4, 0.08, 40},
+                   .shadow = 0.75})},
+        {{"sotelska", 116, 200, 4972},
+         {.tone = Sepia, .contrast = 0.2, .vignette = 0.2, .oval = 1, .grain = 0.05, .dust = 3},
+         InStudio({.layout = {0.5, 0.37, 0.18, 0.8, 2.2, 1.52},
+                   .look = {.jaw = 0.3,
+                            .turn = 0.16,
+                            .gaze = -0.2,
+                            .skin = 0.76,
+                            .eyes = 1.05,
+                            .hair = Hair::Waved,
+                            .hairTone = 0.26,
+                            .gloss = 0.7,
+                            .female = true,
+                            .smile = 0.5,
+                            .neck = 0.45,
+                            .garment = Garment::OpenShirt,
+                            .trim = 0.88,
+                            .seed = 501},
+                   .light = MakeLight(-0.5, -0.65, 0.6, 0.35),
+                   .backdrop = {0.5, 0.3, 0.55, 0.5, 0.18, 0.1, 25},
+                   .shadow = 0.85})},
+        {{"tremalak", 99, 150, 3141},
+         {.tone = WarmGrey, .contrast = 0.2, .vignette = 0.35, .grain = 0.05, .dust = 2},
+         InStudio({.layout = {0.52, 0.38, 0.2, 0.8, 2.3, 1.52},
+                   .look = {.turn = 0.08,
+                            .hair = Hair::Parted,
+                            .hairTone = 0.4,
+                            .parting = 0.45,
+                            .gloss = 0.5,
+                            .smile = 0.6,
+                            .garment = Garment::Singlet,
+                            .pattern = 2,
+                            .cloth = 0.88,
+                            .trim = 0.3,
+                            .seed = 601},
+                   .light = MakeLight(-0.6, -0.5, 0.62, 0.36),
+                   .backdrop = {0.55, 0.35, 0.6, 0.4, 0.16, 0.1, 22},
+                   .shadow = 0.8})},
+        {{"dalmat", 258, 200, 10245},
+         {.tone = Grey, .contrast = 0.22, .vignette = 0.3, .grain = 0.05, .dust = 2},
+         Dalmat},
+        {{"ferlinska", 153, 150, 5213},
+         {.tone = Grey, .contrast = 0.2, .vignette = 0.3, .grain = 0.05},
+         InStudio({.layout = {0.5, 0.38, 0.21, 0.78, 2.15, 1.5},
+                   .look = {.jaw = 0.32,
+                            .turn = -0.1,
+                            .skin = 0.74,
+                            .eyes = 1.08,
+                            .hair = Hair::Bun,
+                            .hairTone = 0.5,
+                            .gloss = 0.6,
+                            .female = true,
+                            .smile = 0.65,
+                            .neck = 0.45,
+                            .garment = Garment::Tracksuit,
+                            .cloth = 0.78,
+                            .trim = 0.2,
+                            .seed = 801},
+                   .light = MakeLight(0.55, -0.55, 0.63, 0.36),
+                   .backdrop = {0.4, 0.4, 0.7, 0.42, 0.2, 0.08, 30},
+                   .shadow = 0.8})},
+        {{"wernal", 235, 150, 7668},
+         {.tone = WarmGrey, .contrast = 0.22, .vignette = 0.3, .grain = 0.05, .dust = 2},
+         Wernal},
+        {{"holtyn", 121, 200, 7447},
+         {.tone = Grey, .contrast = 0.25, .vignette = 0.35, .grain = 0.06},
+         InStudio({.layout = {0.5, 0.38, 0.175, 0.84, 2.35, 1.55},
+                   .look = {.jaw = 0.2,
+                            .turn = 0.12,
+                            .hair = Hair::Receding,
+                            .hairTone = 0.28,
+                            .smile = 0.45,
+                            .garment = Garment::Cardigan,
+                            .cloth = 0.32,
+                            .trim = 0.86,
+                            .seed = 1001},
+                   .light = MakeLight(-0.5, -0.6, 0.62, 0.34),
+                   .backdrop = {0.5, 0.32, 0.65, 0.7, 0.42, 0.12, 35},
+                   .shadow = 0.8})},
+        {{"dzierbicki", 187, 200, 9495},
+         {.tone = Grey, .contrast = 0.3, .vignette = 0.3, .grain = 0.06},
+         InStudio({.layout = {0.5, 0.39, 0.18, 0.8, 2.6, 1.55},
+                   .look = {.jaw = 0.18,
+                            .turn = 0.2,
+                            .hair = Hair::Curly,
+                            .hairTone = 0.22,
+                            .volume = 1.3,
+                            .smile = 0.75,
+                            .squareness = 0.7,
+                            .garment = Garment::Tracksuit,
+                            .cloth = 0.18,
+                            .trim = 0.86,
+                            .seed = 1101},
+                   .light = MakeLight(-0.6, -0.5, 0.62, 0.33),
+                   .backdrop = {0.6, 0.4, 0.7, 0.62, 0.34, 0.1, 40},
+                   .shadow = 0.75})},
+        {{"cielmanowski", 150, 200, 6122},
+         {.tone = Selenium, .contrast = 0.25, .vignette = 0.35, .grain = 0.05},
+         InStudio({.layout = {0.5, 0.39, 0.215, 0.82, 2.4, 1.5},
+                   .look = {.jaw = 0.25,
+                            .turn = -0.15,
+                            .hair = Hair::Parted,
+                            .hairTone = 0.18,
+                            .gloss = 0.7,
+                            .moustache = true,
+                            .smile = 0.4,
+                            .garment = Garment::Jersey,
+                            .cloth = 0.2,
+                            .trim = 0.82,
+                            .seed = 1201},
+                   .light = MakeLight(0.5, -0.6, 0.62, 0.32),
+                   .backdrop = {0.45, 0.3, 0.65, 0.74, 0.46, 0.1, 30},
+                   .shadow = 0.78})},
+        {{"grabert", 166, 200, 8986},
+         {.tone = Grey, .contrast = 0.3, .vignette = 0.3, .grain = 0.06},
+         InStudio({.layout = {0.52, 0.4, 0.205, 0.84, 2.6, 1.5},
+                   .look = {.jaw = 0.15,
+                            .turn = 0.1,
+                            .hair = Hair::Swept,
+                            .hairTone = 0.55,
+                            .volume = 0.8,
+                            .smile = 0.5,
+                            .neck = 0.56,
+                            .squareness = 0.75,
+                            .garment = Garment::Turtleneck,
+                            .cloth = 0.82,
+                            .seed = 1301},
+                   .light = MakeLight(-0.55, -0.55, 0.62, 0.32),
+                   .backdrop = {0.55, 0.35, 0.7, 0.4, 0.14, 0.08, 30},
+                   .shadow = 0.8})},
+        {{"molterna", 108, 186, 4163},
+         {.tone = Grey, .contrast = 0.25, .vignette = 0.28, .grain = 0.05},
+         InStudio({.layout = {0.5, 0.37, 0.17, 0.8, 2.2, 1.55},
+                   .look = {.jaw = 0.3,
+                            .turn = -0.14,
+                            .skin = 0.74,
+                            .eyes = 1.1,
+                            .hair = Hair::Swept,
+                            .hairTone = 0.3,
+                            .volume = 0.3,
+                            .smile = 0.7,
+                            .neck = 0.44,
+                            .garment = Garment::Jersey,
+                            .pattern = 2,
+                            .cloth = 0.8,
+                            .trim = 0.25,
+                            .seed = 1401},
+                   .light = MakeLight(0.5, -0.6, 0.62, 0.36),
+                   .backdrop = {0.45, 0.35, 0.6, 0.7, 0.48, 0.06, 30},
+                   .shadow = 0.82})},
+        {{"zadrowski", 146, 200, 6031},
+         {.tone = Grey, .contrast = 0.28, .vignette = 0.25, .grain = 0.05},
+         InStudio({.layout = {0.48, 0.4, 0.21, 0.8, 2.45, 1.5},
+                   .look = {.jaw = 0.22,
+                            .turn = 0.18,
+                            .hair = Hair::Crew,
+                            .hairTone = 0.15,
+                            .smile = 0.55,
+                            .squareness = 0.6,
+                            .garment = Garment::OpenShirt,
+                            .trim = 0.5,
+                            .seed = 1501},
+                   .light = MakeLight(-0.5, -0.6, 0.62, 0.34),
+                   .backdrop = {0.5, 0.38, 0.7, 0.78, 0.55, 0.06, 30},
+                   .shadow = 0.8})},
+        {{"pomurkiewicz", 140, 150, 4297},
+         {.tone = Selenium, .contrast = 0.25, .vignette = 0.3, .grain = 0.05},
+         InStudio({.layout = {0.5, 0.4, 0.2, 0.78, 2.4, 1.52},
+                   .look = {.jaw = 0.26,
+                            .turn = -0.08,
+                            .hair = Hair::Parted,
+                            .hairTone = 0.35,
+                            .volume = 1.3,
+                            .parting = 0.5,
+                            .smile = 0.55,
+                            .garment = Garment::Suit,
+                            .cloth = 0.42,
+                            .trim = 0.9,
+                            .seed = 1601},
+                   .light = MakeLight(0.45, -0.65, 0.6, 0.34),
+                   .backdrop = {0.5, 0.3, 0.8, 0.55, 0.28, 0.06, 40},
+                   .shadow = 0.82})},
+        {{"wertalski", 127, 200, 6539},
+         {.tone = Grey, .contrast = 0.3, .vignette = 0.25, .grain = 0.05},
+         InStudio({.layout = {0.5, 0.36, 0.17, 0.8, 2.5, 1.55},
+                   .look = {.jaw = 0.2,
+                            .turn = -0.18,
+                            .hair = Hair::Swept,
+                            .hairTone = 0.2,
+                            .volume = 0.5,
+                            .smile = 0.7,
+                            .garment = Garment::Tracksuit,
+                            .cloth = 0.72,
+                            .trim = 0.15,
+                            .seed = 1701},
+                   .light = MakeLight(0.55, -0.55, 0.62, 0.36),
+                   .backdrop = {0.4, 0.35, 0.7, 0.3, 0.12, 0.05, 30},
+                   .shadow = 0.85})},
+        {{"mirlan", 110, 130, 2803},
+         {.tone = Sepia, .contrast = 0.18, .vignette = 0.3, .grain = 0.05},
+         InStudio({.layout = {0.5, 0.4, 0.2, 0.84, 2.3, 1.5},
+                   .look = {.jaw = 0.2,
+                            .turn = 0.1,
+                            .eyes = 1.12,
+                            .hair = Hair::Parted,
+                            .hairTone = 0.45,
+                            .volume = 1.1,
+                            .glasses = true,
+                            .smile = 0.85,
+                            .garment = Garment::Cardigan,
+                            .cloth = 0.4,
+                            .trim = 0.88,
+                            .seed = 1801},
+                   .light = MakeLight(-0.5, -0.6, 0.62, 0.38),
+                   .backdrop = {0.55, 0.35, 0.7, 0.8, 0.55, 0.08, 30},
+                   .shadow = 0.82})},
     };
     return list;
 }
@@ -625,12 +558,12 @@ Plate DrawPicture(const Picture& picture) {
     for (const Entry& e : Entries()) {
         if (e.picture.key != picture.key) continue;
         Canvas canvas(picture.width, picture.height, Supersample);
-        Plate plate;
+        Plate plate = e.print;
         plate.width = picture.width;
         plate.height = picture.height;
         plate.seed =
             Scramble(static_cast<std::uint64_t>(picture.width) * 1000 + static_cast<std::uint64_t>(picture.height));
-        e.paint(picture, canvas, plate);
+        e.paint(picture, canvas);
         plate.grey = canvas.Resolve();
         return plate;
     }

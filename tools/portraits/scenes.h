@@ -26,7 +26,7 @@ struct Tone {
 struct Plate {
     int width = 0;
     int height = 0;
-    std::vector<double> grey;
+    std::vector<double> grey{};
     Tone tone{};
     double contrast = 0.2;  // towards an S-curve, 0 .. 1
     double lift = 0.03;     // the print's deepest black

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace portraits {
 
@@ -409,6 +411,14 @@ void DrawGarment(Canvas& c, const Sitter& s, const Light& light, const Shape& to
     const auto clip = [&](Shape a) { return Intersect(std::move(a), torso); };
     const double chinY = s.cy + s.ry * 0.9;
     const auto seam = [&](const Shape& shape, double factor) { c.Darken(Rim(shape, 0, 0.02 * w), factor, 0.35); };
+    // the pointed end of a collar on one side, its corners given across and down from the neck's middle
+    const auto collarPoint = [&](double side, std::initializer_list<Vec> corners, double albedo, double round) {
+        std::vector<Vec> points;
+        for (const Vec& q : corners) points.push_back({cx + side * q.x, neckY + q.y});
+        const Shape point = Polygon(std::move(points));
+        c.Paint(point, ClothInk(s, light, albedo, round, false, 0.02));
+        seam(point, 0.72);
+    };
 
     switch (s.garment) {
     case Garment::Tracksuit: {
@@ -484,12 +494,9 @@ void DrawGarment(Canvas& c, const Sitter& s, const Light& light, const Shape& to
                          {cx - 0.045 * w, neckY + 0.13 * w}}),
                 tieInk);
         for (double side : {-1.0, 1.0}) {
-            Shape point = Polygon({{cx + side * nw * 1.12, neckY - 0.06 * w},
-                                   {cx + side * 0.06 * w, neckY + 0.14 * w},
-                                   {cx + side * 0.08 * w, neckY + 0.24 * w},
-                                   {cx + side * 0.26 * w, neckY + 0.26 * w}});
-            c.Paint(point, ClothInk(s, light, s.trim * 1.03, 0.05 * w, false, 0.02));
-            seam(point, 0.72);
+            collarPoint(side,
+                        {{nw * 1.12, -0.06 * w}, {0.06 * w, 0.14 * w}, {0.08 * w, 0.24 * w}, {0.26 * w, 0.26 * w}},
+                        s.trim * 1.03, 0.05 * w);
             Shape lapel = clip(Polygon({{cx + side * 0.36 * w, sy - 0.32 * w},
                                         {cx + side * 0.05 * w, sy + 0.95 * w},
                                         {cx + side * 0.2 * w, sy + 0.95 * w},
@@ -535,12 +542,8 @@ void DrawGarment(Canvas& c, const Sitter& s, const Light& light, const Shape& to
                     onTorso(ClothInk(s, light, s.cloth * 1.2, 0.05 * w, true, 0.02)));
         }
         for (double side : {-1.0, 1.0}) {
-            Shape flap = Polygon({{cx + side * nw * 1.15, neckY - 0.12 * w},
-                                  {cx + side * 0.03 * w, neckY + 0.42 * w},
-                                  {cx + side * 0.12 * w, neckY + 0.4 * w},
-                                  {cx + side * 0.34 * w, neckY + 0.16 * w}});
-            c.Paint(flap, ClothInk(s, light, s.trim * 1.02, 0.06 * w, false, 0.02));
-            seam(flap, 0.72);
+            collarPoint(side, {{nw * 1.15, -0.12 * w}, {0.03 * w, 0.42 * w}, {0.12 * w, 0.4 * w}, {0.34 * w, 0.16 * w}},
+                        s.trim * 1.02, 0.06 * w);
         }
         break;
     }
