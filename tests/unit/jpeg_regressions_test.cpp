@@ -15,6 +15,7 @@
 #include <jpeglib.h>
 
 #include "classlib/jpeg.h"
+#include "tests/jpeg_contract.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ std::vector<fs::path> FilesIn(const fs::path& folder) {
     std::vector<fs::path> files;
     if (fs::is_directory(folder))
         for (const auto& entry : fs::directory_iterator(folder))
-            if (entry.is_regular_file() && entry.path().filename().string().front() != '.') files.push_back(entry.path());
+            if (entry.is_regular_file() && entry.path().filename().string().front() != '.')
+                files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;
 }
@@ -43,18 +45,12 @@ bool StartsWith(const fs::path& file, const char* prefix) { return file.filename
 testing::AssertionResult DecodesCleanly(const fs::path& file, bool& decoded) {
     const std::vector<std::uint8_t> data = Read(file);
     TJPEGImage image(data);
-    decoded = image.Decode();
-    if (decoded != image.Decoded()) return testing::AssertionFailure() << "Decoded() disagrees";
-    if (image.Decode() != decoded) return testing::AssertionFailure() << "a second Decode() answers differently";
-    if (decoded) {
-        const auto expected = static_cast<std::size_t>(image.Width()) * static_cast<std::size_t>(image.Height()) * 3;
-        if (image.Width() < 1 || image.Height() < 1 || image.Width() > TJPEGImage::MaxSide ||
-            image.Height() > TJPEGImage::MaxSide || image.Pixels().size() != expected || !image.Error().empty())
-            return testing::AssertionFailure() << "decoded as " << image.Width() << "x" << image.Height() << " with "
-                                               << image.Pixels().size() << " bytes";
-    } else if (image.Error().empty() || !image.Pixels().empty()) {
-        return testing::AssertionFailure() << "refused without a reason, or with pixels left";
-    }
+    const char* broken = FirstBrokenClause(image);
+    decoded = image.Decoded();
+    if (broken)
+        return testing::AssertionFailure()
+               << broken << ": " << (decoded ? "decoded" : "refused") << " as " << image.Width() << "x"
+               << image.Height() << " with " << image.Pixels().size() << " bytes, error \"" << image.Error() << "\"";
     return testing::AssertionSuccess();
 }
 

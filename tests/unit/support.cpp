@@ -28,7 +28,7 @@ std::vector<std::uint8_t> EncodeJpeg(int width, int height, const std::function<
                 samples.push_back(c.b);
             }
         }
-    return portraits::encodeJpeg(samples, width, height, quality, static_cast<int>(components));
+    return portraits::EncodeJpeg(samples, width, height, quality, static_cast<int>(components));
 }
 
 QImage GrabClient(TForm& form) {

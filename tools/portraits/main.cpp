@@ -20,82 +20,82 @@ using namespace portraits;
 
 namespace {
 
-void save(const fs::path& path, const std::vector<unsigned char>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!out) {
-    std::fprintf(stderr, "portraits: cannot write %s\n", path.string().c_str());
-    std::exit(1);
-  }
+void Save(const fs::path& path, const std::vector<unsigned char>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+        std::fprintf(stderr, "portraits: cannot write %s\n", path.string().c_str());
+        std::exit(1);
+    }
 }
 
 struct Print {
-  std::vector<unsigned char> jpeg;
-  int quality = 0;
-  double grain = 0;
+    std::vector<unsigned char> jpeg;
+    int quality = 0;
+    double grain = 0;
 };
 
 // The grain is set so that a quality of 85 lands near the wanted size, then the
 // quality closest to it is taken.
-Print printToSize(const Plate& plate, int target) {
-  constexpr int kReference = 92;
-  double lo = 0.1, hi = 4.0;
-  const auto sizeAt = [&](double grain, int quality) {
-    return static_cast<long>(encodeJpeg(develop(plate, grain), plate.width, plate.height, quality).size());
-  };
-  double grain = 1.0;
-  if (sizeAt(lo, kReference) >= target) {
-    grain = lo;
-  } else if (sizeAt(hi, kReference) <= target) {
-    grain = hi;
-  } else {
-    for (int i = 0; i < 16; ++i) {
-      grain = std::sqrt(lo * hi);
-      (sizeAt(grain, kReference) < target ? lo : hi) = grain;
+Print PrintToSize(const Plate& plate, int target) {
+    constexpr int ReferenceQuality = 92;
+    double lo = 0.1, hi = 4.0;
+    const auto sizeAt = [&](double grain, int quality) {
+        return static_cast<long>(EncodeJpeg(Develop(plate, grain), plate.width, plate.height, quality).size());
+    };
+    double grain = 1.0;
+    if (sizeAt(lo, ReferenceQuality) >= target) {
+        grain = lo;
+    } else if (sizeAt(hi, ReferenceQuality) <= target) {
+        grain = hi;
+    } else {
+        for (int i = 0; i < 16; ++i) {
+            grain = std::sqrt(lo * hi);
+            (sizeAt(grain, ReferenceQuality) < target ? lo : hi) = grain;
+        }
+        grain = std::sqrt(lo * hi);
     }
-    grain = std::sqrt(lo * hi);
-  }
-  const std::vector<unsigned char> rgb = develop(plate, grain);
-  Print best;
-  long bestError = -1;
-  for (int q = 20; q <= 100; ++q) {
-    std::vector<unsigned char> jpeg = encodeJpeg(rgb, plate.width, plate.height, q);
-    const long error = std::labs(static_cast<long>(jpeg.size()) - target);
-    if (bestError < 0 || error < bestError) {
-      bestError = error;
-      best.jpeg = std::move(jpeg);
-      best.quality = q;
+    const std::vector<unsigned char> rgb = Develop(plate, grain);
+    Print best;
+    long bestError = -1;
+    for (int q = 20; q <= 100; ++q) {
+        std::vector<unsigned char> jpeg = EncodeJpeg(rgb, plate.width, plate.height, q);
+        const long error = std::labs(static_cast<long>(jpeg.size()) - target);
+        if (bestError < 0 || error < bestError) {
+            bestError = error;
+            best.jpeg = std::move(jpeg);
+            best.quality = q;
+        }
     }
-  }
-  best.grain = grain;
-  return best;
+    best.grain = grain;
+    return best;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: portraits OUTPUT_DIR\n");
-    return 2;
-  }
-  const fs::path root = argv[1];
-  fs::create_directories(root / "photos");
-  fs::create_directories(root / "icon");
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: portraits OUTPUT_DIR\n");
+        return 2;
+    }
+    const fs::path root = argv[1];
+    fs::create_directories(root / "photos");
+    fs::create_directories(root / "icon");
 
-  for (const Picture& picture : pictures()) {
-    const Plate plate = drawPicture(picture);
-    const Print print = printToSize(plate, picture.targetBytes);
-    save(root / "photos" / (picture.key + ".jpg"), print.jpeg);
-    std::printf("photos/%s.jpg  %dx%d  %zu bytes (target %d)  quality %d  grain %.2f\n", picture.key.c_str(),
-                picture.width, picture.height, print.jpeg.size(), picture.targetBytes, print.quality, print.grain);
-  }
+    for (const Picture& picture : Pictures()) {
+        const Plate plate = DrawPicture(picture);
+        const Print print = PrintToSize(plate, picture.targetBytes);
+        Save(root / "photos" / (picture.key + ".jpg"), print.jpeg);
+        std::printf("photos/%s.jpg  %dx%d  %zu bytes (target %d)  quality %d  grain %.2f\n", picture.key.c_str(),
+                    picture.width, picture.height, print.jpeg.size(), picture.targetBytes, print.quality, print.grain);
+    }
 
-  save(root / "icon" / "wenderal.ico", encodeIco(drawSun(32)));
-  std::printf("icon/wenderal.ico\n");
-  for (int size : {32, 48, 64, 128, 256}) {
-    const std::string name = "wenderal-" + std::to_string(size) + ".png";
-    save(root / "icon" / name, encodePng(drawSun(size), size, size));
-    std::printf("icon/%s\n", name.c_str());
-  }
-  return 0;
+    Save(root / "icon" / "wenderal.ico", EncodeIco(DrawSun(32)));
+    std::printf("icon/wenderal.ico\n");
+    for (int size : {32, 48, 64, 128, 256}) {
+        const std::string name = "wenderal-" + std::to_string(size) + ".png";
+        Save(root / "icon" / name, EncodePng(DrawSun(size), size, size));
+        std::printf("icon/%s\n", name.c_str());
+    }
+    return 0;
 }
