@@ -83,7 +83,7 @@ std::vector<std::uint8_t> EncodeStandIn(int width, int height) {
                 const int v = std::clamp(static_cast<int>(shade) + grain, 0, 255);
                 rgb[(static_cast<std::size_t>(y) * width + x) * 3 + c] = static_cast<std::uint8_t>(v);
             }
-    return portraits::encodeJpeg(rgb, width, height, 85);
+    return portraits::EncodeJpeg(rgb, width, height, 85);
 }
 
 template <class Element>

@@ -41,10 +41,4 @@ std::vector<unsigned char> EncodeJpeg(const std::vector<unsigned char>& samples,
 std::vector<unsigned char> EncodeJpeg(const std::vector<unsigned char>& samples, int width, int height, int quality,
                                       int components = 3);
 
-// The same under its former name, for the callers that still use it.
-inline std::vector<unsigned char> encodeJpeg(const std::vector<unsigned char>& samples, int width, int height,
-                                             int quality, int components = 3) {
-    return EncodeJpeg(samples, width, height, quality, components);
-}
-
 }  // namespace portraits
