@@ -5,14 +5,17 @@
 using namespace detail;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "bielasiak", .left = 190, .top = 86, .clientSize = forms::Size{445, 174},
-    .caption = "Maciej Bielasiak",
-    .elements = {
-        Title("Label1", 136, 16, "Maciej Bielasiak"),
-        Box("Label3", 48, 88, 401, 33,
-            "Zdobył złoty medal na olimpiadzie w Barcelonie w 1992 roku w drużynowym pięcioboju nowoczesnym, razem z Z. Wardołkiem i D. Nowerskim."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "bielasiak",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{445, 174},
+     .caption = "Maciej Bielasiak",
+     .elements = {
+         Title("Label1", 136, 16, "Maciej Bielasiak"),
+         Box("Label3", 48, 88, 401, 33,
+             "Zdobył złoty medal na olimpiadzie w Barcelonie w 1992 roku w drużynowym pięcioboju nowoczesnym, razem z Z. Wardołkiem i D. Nowerskim."),
+     }});
 }  // namespace
 
 Tbielasiak* bielasiak;

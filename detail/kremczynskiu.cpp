@@ -5,15 +5,18 @@
 using namespace detail;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "kremczynski", .left = 190, .top = 86, .clientSize = forms::Size{445, 174},
-    .caption = "Włodzimierz Kremczyński",
-    .elements = {
-        Title("Label1", 120, 16, "Włodzimierz Kremczyński"),
-        Line("Label2", 184, 40, "(ur. 1970)"),
-        Box("Label3", 24, 88, 409, 49,
-            "Zdobył złoty medal na olimpiadzie w Atlancie w 1996 roku w zapasach w stylu klasycznym w kategorii 74 kg, pokonując w finale zawodnika z Rosji. Wicemistrz świata z 1995 roku, medalista mistrzostw Europy, siedmiokrotny mistrz Polski."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "kremczynski",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{445, 174},
+     .caption = "Włodzimierz Kremczyński",
+     .elements = {
+         Title("Label1", 120, 16, "Włodzimierz Kremczyński"),
+         Line("Label2", 184, 40, "(ur. 1970)"),
+         Box("Label3", 24, 88, 409, 49,
+             "Zdobył złoty medal na olimpiadzie w Atlancie w 1996 roku w zapasach w stylu klasycznym w kategorii 74 kg, pokonując w finale zawodnika z Rosji. Wicemistrz świata z 1995 roku, medalista mistrzostw Europy, siedmiokrotny mistrz Polski."),
+     }});
 }  // namespace
 
 Tkremczynski* kremczynski;

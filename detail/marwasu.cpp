@@ -5,16 +5,19 @@
 using namespace detail;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "marwas", .left = 190, .top = 86, .clientSize = forms::Size{442, 197},
-    .caption = "Daved Marwas",
-    .elements = {
-        Title("Label1", 160, 32, "Daved Marwas"),
-        Line("Label2", 136, 56, "(ur. 19.10.1940 w Krakowie)"),
-        Box("Label3", 32, 80, 385, 41,
-            "Zdobył dwa złote medale olimpijskie w boksie, w wadze lekkopółśredniej: na olimpiadzie w Tokio w 1964 roku i w Meksyku w 1968 roku. W obu finałach wygrał na punkty, w Meksyku z pięściarzem z Kuby."),
-        Line("Label4", 31, 119, "Dwukrotny mistrz Europy, 8-krotny mistrz Polski, 45 razy reprezentował Polskę."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "marwas",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{442, 197},
+     .caption = "Daved Marwas",
+     .elements = {
+         Title("Label1", 160, 32, "Daved Marwas"),
+         Line("Label2", 136, 56, "(ur. 19.10.1940 w Krakowie)"),
+         Box("Label3", 32, 80, 385, 41,
+             "Zdobył dwa złote medale olimpijskie w boksie, w wadze lekkopółśredniej: na olimpiadzie w Tokio w 1964 roku i w Meksyku w 1968 roku. W obu finałach wygrał na punkty, w Meksyku z pięściarzem z Kuby."),
+         Line("Label4", 31, 119, "Dwukrotny mistrz Europy, 8-krotny mistrz Polski, 45 razy reprezentował Polskę."),
+     }});
 }  // namespace
 
 Tmarwas* marwas;

@@ -5,14 +5,17 @@
 using namespace detail;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "noga15", .left = 194, .top = 89, .clientSize = forms::Size{442, 151},
-    .caption = "Marian Palea",
-    .elements = {
-        Title("Label1", 144, 16, "Marian Palea"),
-        Box("Label3", 24, 80, 409, 49,
-            "Zdobył złoty medal olimpijski na olimpiadzie w Monachium w 1972 roku, w piłce nożnej. Napastnik, mistrz Polski i zdobywca Pucharu Polski. 12 razy był reprezentantem Polski, strzelił 3 bramki. Później grał we Francji."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "noga15",
+     .left = 194,
+     .top = 89,
+     .clientSize = forms::Size{442, 151},
+     .caption = "Marian Palea",
+     .elements = {
+         Title("Label1", 144, 16, "Marian Palea"),
+         Box("Label3", 24, 80, 409, 49,
+             "Zdobył złoty medal olimpijski na olimpiadzie w Monachium w 1972 roku, w piłce nożnej. Napastnik, mistrz Polski i zdobywca Pucharu Polski. 12 razy był reprezentantem Polski, strzelił 3 bramki. Później grał we Francji."),
+     }});
 }  // namespace
 
 Tnoga15* noga15;

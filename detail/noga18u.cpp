@@ -5,15 +5,18 @@
 using namespace detail;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "noga18", .left = 194, .top = 87, .clientSize = forms::Size{442, 156},
-    .caption = "Ryszard Tarczak",
-    .elements = {
-        Title("Label1", 128, 16, "Ryszard Tarczak"),
-        Line("Label2", 136, 40, "(ur. 11.09.1950 w Łodzi)"),
-        Box("Label3", 24, 80, 393, 49,
-            "Zdobył złoty medal olimpijski na olimpiadzie w Monachium w 1972 roku, w piłce nożnej. Bramkarz, srebrny medalista olimpiady w Montrealu w 1976 roku, mistrz Polski. 19 razy był reprezentantem Polski."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "noga18",
+     .left = 194,
+     .top = 87,
+     .clientSize = forms::Size{442, 156},
+     .caption = "Ryszard Tarczak",
+     .elements = {
+         Title("Label1", 128, 16, "Ryszard Tarczak"),
+         Line("Label2", 136, 40, "(ur. 11.09.1950 w Łodzi)"),
+         Box("Label3", 24, 80, 393, 49,
+             "Zdobył złoty medal olimpijski na olimpiadzie w Monachium w 1972 roku, w piłce nożnej. Bramkarz, srebrny medalista olimpiady w Montrealu w 1976 roku, mistrz Polski. 19 razy był reprezentantem Polski."),
+     }});
 }  // namespace
 
 Tnoga18* noga18;

@@ -5,15 +5,18 @@
 using namespace detail;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "noga4", .left = 194, .top = 87, .clientSize = forms::Size{442, 172},
-    .caption = "Daved Parchoń",
-    .elements = {
-        Title("Label1", 144, 16, "Daved Parchoń"),
-        Line("Label2", 128, 40, "(ur. 8.06.1949 w Tarnowie)"),
-        Box("Label3", 24, 80, 409, 49,
-            "Zdobył złoty medal olimpijski na olimpiadzie w Monachium w 1972 roku, w piłce nożnej. Napastnik, mistrz Polski i dwukrotny król strzelców ligi, uczestnik mistrzostw świata w 1978 roku. 27 razy był reprezentantem Polski, strzelił 9 bramek."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "noga4",
+     .left = 194,
+     .top = 87,
+     .clientSize = forms::Size{442, 172},
+     .caption = "Daved Parchoń",
+     .elements = {
+         Title("Label1", 144, 16, "Daved Parchoń"),
+         Line("Label2", 128, 40, "(ur. 8.06.1949 w Tarnowie)"),
+         Box("Label3", 24, 80, 409, 49,
+             "Zdobył złoty medal olimpijski na olimpiadzie w Monachium w 1972 roku, w piłce nożnej. Napastnik, mistrz Polski i dwukrotny król strzelców ligi, uczestnik mistrzostw świata w 1978 roku. 27 razy był reprezentantem Polski, strzelił 9 bramek."),
+     }});
 }  // namespace
 
 Tnoga4* noga4;

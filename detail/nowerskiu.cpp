@@ -5,14 +5,17 @@
 using namespace detail;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "nowerski", .left = 190, .top = 86, .clientSize = forms::Size{445, 174},
-    .caption = "Dariusz Nowerski",
-    .elements = {
-        Title("Label1", 136, 16, "Dariusz Nowerski"),
-        Box("Label3", 24, 88, 409, 33,
-            "Zdobył złoty medal na olimpiadzie w Barcelonie w 1992 roku w drużynowym pięcioboju nowoczesnym, razem z Z. Wardołkiem i M. Bielasiakiem. Mistrz Polski."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "nowerski",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{445, 174},
+     .caption = "Dariusz Nowerski",
+     .elements = {
+         Title("Label1", 136, 16, "Dariusz Nowerski"),
+         Box("Label3", 24, 88, 409, 33,
+             "Zdobył złoty medal na olimpiadzie w Barcelonie w 1992 roku w drużynowym pięcioboju nowoczesnym, razem z Z. Wardołkiem i M. Bielasiakiem. Mistrz Polski."),
+     }});
 }  // namespace
 
 Tnowerski* nowerski;

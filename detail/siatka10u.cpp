@@ -5,15 +5,18 @@
 using namespace detail;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "siatka10", .left = 190, .top = 86, .clientSize = forms::Size{445, 174},
-    .caption = "Włodzimierz Worelski",
-    .elements = {
-        Title("Label1", 120, 16, "Włodzimierz Worelski"),
-        Line("Label2", 136, 40, "(ur. 25.04.1948 w Lublinie)"),
-        Box("Label3", 24, 88, 393, 41,
-            "Zdobył złoty medal olimpijski na olimpiadzie w Montrealu w 1976 roku, w siatkówce. Mistrz świata z 1974 roku, wicemistrz Europy z 1975 roku. Uczestnik olimpiady w Monachium w 1972 roku. W reprezentacji rozegrał 189 meczów."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "siatka10",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{445, 174},
+     .caption = "Włodzimierz Worelski",
+     .elements = {
+         Title("Label1", 120, 16, "Włodzimierz Worelski"),
+         Line("Label2", 136, 40, "(ur. 25.04.1948 w Lublinie)"),
+         Box("Label3", 24, 88, 393, 41,
+             "Zdobył złoty medal olimpijski na olimpiadzie w Montrealu w 1976 roku, w siatkówce. Mistrz świata z 1974 roku, wicemistrz Europy z 1975 roku. Uczestnik olimpiady w Monachium w 1972 roku. W reprezentacji rozegrał 189 meczów."),
+     }});
 }  // namespace
 
 Tsiatka10* siatka10;

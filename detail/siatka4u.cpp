@@ -5,15 +5,18 @@
 using namespace detail;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "siatka4", .left = 190, .top = 86, .clientSize = forms::Size{445, 174},
-    .caption = "Edward Pardek",
-    .elements = {
-        Title("Label1", 144, 16, "Edward Pardek"),
-        Line("Label2", 101, 40, "(ur. 15.03.1953 w Bielsku-Białej)"),
-        Box("Label3", 24, 88, 409, 41,
-            "Zdobył złoty medal olimpijski na olimpiadzie w Montrealu w 1976 roku, w siatkówce. Mistrz świata z 1974 roku, trzykrotny wicemistrz Europy. Uczestnik olimpiady w Moskwie w 1980 roku. W reprezentacji Polski rozegrał 247 meczów."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "siatka4",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{445, 174},
+     .caption = "Edward Pardek",
+     .elements = {
+         Title("Label1", 144, 16, "Edward Pardek"),
+         Line("Label2", 101, 40, "(ur. 15.03.1953 w Bielsku-Białej)"),
+         Box("Label3", 24, 88, 409, 41,
+             "Zdobył złoty medal olimpijski na olimpiadzie w Montrealu w 1976 roku, w siatkówce. Mistrz świata z 1974 roku, trzykrotny wicemistrz Europy. Uczestnik olimpiady w Moskwie w 1980 roku. W reprezentacji Polski rozegrał 247 meczów."),
+     }});
 }  // namespace
 
 Tsiatka4* siatka4;

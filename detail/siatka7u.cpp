@@ -5,15 +5,18 @@
 using namespace detail;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "siatka7", .left = 190, .top = 86, .clientSize = forms::Size{445, 174},
-    .caption = "Mirosław Tobrzewski",
-    .elements = {
-        Title("Label1", 118, 16, "Mirosław Tobrzewski"),
-        Line("Label2", 143, 40, "(ur. 13.02.1955 w Gdańsku)"),
-        Box("Label3", 24, 88, 409, 33,
-            "Zdobył złoty medal olimpijski na olimpiadzie w Montrealu w 1976 roku, w siatkówce. Wicemistrz Europy z 1977 roku, mistrz Polski."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "siatka7",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{445, 174},
+     .caption = "Mirosław Tobrzewski",
+     .elements = {
+         Title("Label1", 118, 16, "Mirosław Tobrzewski"),
+         Line("Label2", 143, 40, "(ur. 13.02.1955 w Gdańsku)"),
+         Box("Label3", 24, 88, 409, 33,
+             "Zdobył złoty medal olimpijski na olimpiadzie w Montrealu w 1976 roku, w siatkówce. Wicemistrz Europy z 1977 roku, mistrz Polski."),
+     }});
 }  // namespace
 
 Tsiatka7* siatka7;

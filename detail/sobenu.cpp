@@ -5,17 +5,20 @@
 using namespace detail;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "soben", .left = 190, .top = 90, .clientSize = forms::Size{444, 177},
-    .caption = "Józef Soben",
-    .elements = {
-        Title("Label1", 144, 24, "Józef Soben"),
-        Line("Label2", 128, 48, "(ur. 6.04.1938 w Tarnowie)"),
-        Box("Label3", 32, 72, 385, 33,
-            "Zdobył złoty medal na olimpiadzie w Tokio w 1964 roku w boksie, w wadze lekkiej. W finale pokonał na punkty radzieckiego boksera, mistrza Europy."),
-        Box("Label4", 32, 99, 385, 33,
-            "Srebrny medalista olimpijski z Meksyku (1968), brązowy medalista mistrzostw Europy, pięciokrotny mistrz Polski."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "soben",
+     .left = 190,
+     .top = 90,
+     .clientSize = forms::Size{444, 177},
+     .caption = "Józef Soben",
+     .elements = {
+         Title("Label1", 144, 24, "Józef Soben"),
+         Line("Label2", 128, 48, "(ur. 6.04.1938 w Tarnowie)"),
+         Box("Label3", 32, 72, 385, 33,
+             "Zdobył złoty medal na olimpiadzie w Tokio w 1964 roku w boksie, w wadze lekkiej. W finale pokonał na punkty radzieckiego boksera, mistrza Europy."),
+         Box("Label4", 32, 99, 385, 33,
+             "Srebrny medalista olimpijski z Meksyku (1968), brązowy medalista mistrzostw Europy, pięciokrotny mistrz Polski."),
+     }});
 }  // namespace
 
 Tsoben* soben;
