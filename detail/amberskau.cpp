@@ -24,4 +24,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tamberska* amberska;
-DETAIL_WINDOW_CONSTRUCTOR(Tamberska, definition, Label1, Label2, Label3, Label4, Label5)
+
+Tamberska::Tamberska(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Label4, Label5);
+}

@@ -19,4 +19,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tbielasiak* bielasiak;
-DETAIL_WINDOW_CONSTRUCTOR(Tbielasiak, definition, Label1, Label3)
+
+Tbielasiak::Tbielasiak(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label3);
+}

@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tbodlarek* bodlarek;
-DETAIL_WINDOW_CONSTRUCTOR(Tbodlarek, definition, Label1, Label2, Label3)
+
+Tbodlarek::Tbodlarek(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

@@ -19,4 +19,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tborak* borak;
-DETAIL_WINDOW_CONSTRUCTOR(Tborak, definition, Label1, Label3)
+
+Tborak::Tborak(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label3);
+}

@@ -26,4 +26,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tbredowski* bredowski;
-DETAIL_WINDOW_CONSTRUCTOR(Tbredowski, definition, Label1, Label2, Label3, Label4, Image1)
+
+Tbredowski::Tbredowski(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Label4, Image1);
+}

@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tchmarski* chmarski;
-DETAIL_WINDOW_CONSTRUCTOR(Tchmarski, definition, Label1, Label2, Label3)
+
+Tchmarski::Tchmarski(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

@@ -25,4 +25,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tcielmanowski* cielmanowski;
-DETAIL_WINDOW_CONSTRUCTOR(Tcielmanowski, definition, Label1, Label2, Label3, Label4, Label5, Label6, Image1)
+
+Tcielmanowski::Tcielmanowski(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Label4, Label5, Label6, Image1);
+}

@@ -23,4 +23,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tdalmat* dalmat;
-DETAIL_WINDOW_CONSTRUCTOR(Tdalmat, definition, Label1, Label2, Label3, Image1)
+
+Tdalmat::Tdalmat(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Image1);
+}

@@ -19,4 +19,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tdarnowska* darnowska;
-DETAIL_WINDOW_CONSTRUCTOR(Tdarnowska, definition, Label1, Label3)
+
+Tdarnowska::Tdarnowska(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label3);
+}

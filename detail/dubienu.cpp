@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tdubien* dubien;
-DETAIL_WINDOW_CONSTRUCTOR(Tdubien, definition, Label1, Label2, Label3)
+
+Tdubien::Tdubien(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

@@ -24,4 +24,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tdzierbicki* dzierbicki;
-DETAIL_WINDOW_CONSTRUCTOR(Tdzierbicki, definition, Label1, Label2, Label3, Label4, Image1)
+
+Tdzierbicki::Tdzierbicki(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Label4, Image1);
+}

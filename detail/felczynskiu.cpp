@@ -19,4 +19,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tfelczynski* felczynski;
-DETAIL_WINDOW_CONSTRUCTOR(Tfelczynski, definition, Label1, Label3)
+
+Tfelczynski::Tfelczynski(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label3);
+}

@@ -31,4 +31,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tferlinska* ferlinska;
-DETAIL_WINDOW_CONSTRUCTOR(Tferlinska, definition, Image1, Label1, Label2, Label3, Label4, Label5, Label6, Label7)
+
+Tferlinska::Tferlinska(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Image1, Label1, Label2, Label3, Label4, Label5, Label6, Label7);
+}

@@ -21,4 +21,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tfidrach* fidrach;
-DETAIL_WINDOW_CONSTRUCTOR(Tfidrach, definition, Label1, Label2, Label3, Label4)
+
+Tfidrach::Tfidrach(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Label4);
+}

@@ -21,4 +21,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tglinarski* glinarski;
-DETAIL_WINDOW_CONSTRUCTOR(Tglinarski, definition, Label1, Label2, Label3, Label4)
+
+Tglinarski::Tglinarski(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Label4);
+}

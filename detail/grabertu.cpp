@@ -26,4 +26,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tgrabert* grabert;
-DETAIL_WINDOW_CONSTRUCTOR(Tgrabert, definition, Label1, Label2, Label3, Label4, Label5, Image1)
+
+Tgrabert::Tgrabert(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Label4, Label5, Image1);
+}

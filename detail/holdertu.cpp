@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tholdert* holdert;
-DETAIL_WINDOW_CONSTRUCTOR(Tholdert, definition, Label1, Label2, Label3)
+
+Tholdert::Tholdert(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

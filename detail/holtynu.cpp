@@ -22,4 +22,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tholtyn* holtyn;
-DETAIL_WINDOW_CONSTRUCTOR(Tholtyn, definition, Label1, Label2, Label3, Image1)
+
+Tholtyn::Tholtyn(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Image1);
+}

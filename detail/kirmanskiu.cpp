@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tkirmanski* kirmanski;
-DETAIL_WINDOW_CONSTRUCTOR(Tkirmanski, definition, Label1, Label2, Label3)
+
+Tkirmanski::Tkirmanski(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tkremczynski* kremczynski;
-DETAIL_WINDOW_CONSTRUCTOR(Tkremczynski, definition, Label1, Label2, Label3)
+
+Tkremczynski::Tkremczynski(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

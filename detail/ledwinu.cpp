@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tledwin* ledwin;
-DETAIL_WINDOW_CONSTRUCTOR(Tledwin, definition, Label1, Label2, Label3)
+
+Tledwin::Tledwin(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

@@ -21,4 +21,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tlisowiecka* lisowiecka;
-DETAIL_WINDOW_CONSTRUCTOR(Tlisowiecka, definition, Label1, Label2, Label3, Label4, Label5)
+
+Tlisowiecka::Tlisowiecka(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Label4, Label5);
+}

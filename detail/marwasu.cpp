@@ -21,4 +21,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tmarwas* marwas;
-DETAIL_WINDOW_CONSTRUCTOR(Tmarwas, definition, Label1, Label2, Label3, Label4)
+
+Tmarwas::Tmarwas(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Label4);
+}

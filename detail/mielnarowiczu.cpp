@@ -21,4 +21,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tmielnarowicz* mielnarowicz;
-DETAIL_WINDOW_CONSTRUCTOR(Tmielnarowicz, definition, Label1, Label2, Label3, Label4)
+
+Tmielnarowicz::Tmielnarowicz(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Label4);
+}

@@ -22,4 +22,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tmolterna* molterna;
-DETAIL_WINDOW_CONSTRUCTOR(Tmolterna, definition, Label1, Label2, Label3, Image1)
+
+Tmolterna::Tmolterna(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Image1);
+}

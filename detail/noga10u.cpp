@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tnoga10* noga10;
-DETAIL_WINDOW_CONSTRUCTOR(Tnoga10, definition, Label1, Label2, Label3)
+
+Tnoga10::Tnoga10(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tnoga11* noga11;
-DETAIL_WINDOW_CONSTRUCTOR(Tnoga11, definition, Label1, Label2, Label3)
+
+Tnoga11::Tnoga11(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

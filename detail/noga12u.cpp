@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tnoga12* noga12;
-DETAIL_WINDOW_CONSTRUCTOR(Tnoga12, definition, Label1, Label2, Label3)
+
+Tnoga12::Tnoga12(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

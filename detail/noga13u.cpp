@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tnoga13* noga13;
-DETAIL_WINDOW_CONSTRUCTOR(Tnoga13, definition, Label1, Label2, Label3)
+
+Tnoga13::Tnoga13(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tnoga14* noga14;
-DETAIL_WINDOW_CONSTRUCTOR(Tnoga14, definition, Label1, Label2, Label3)
+
+Tnoga14::Tnoga14(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

@@ -19,4 +19,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tnoga15* noga15;
-DETAIL_WINDOW_CONSTRUCTOR(Tnoga15, definition, Label1, Label3)
+
+Tnoga15::Tnoga15(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label3);
+}

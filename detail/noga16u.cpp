@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tnoga16* noga16;
-DETAIL_WINDOW_CONSTRUCTOR(Tnoga16, definition, Label1, Label2, Label3)
+
+Tnoga16::Tnoga16(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

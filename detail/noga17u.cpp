@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tnoga17* noga17;
-DETAIL_WINDOW_CONSTRUCTOR(Tnoga17, definition, Label1, Label2, Label3)
+
+Tnoga17::Tnoga17(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

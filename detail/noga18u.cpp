@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tnoga18* noga18;
-DETAIL_WINDOW_CONSTRUCTOR(Tnoga18, definition, Label1, Label2, Label3)
+
+Tnoga18::Tnoga18(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tnoga1* noga1;
-DETAIL_WINDOW_CONSTRUCTOR(Tnoga1, definition, Label1, Label2, Label3)
+
+Tnoga1::Tnoga1(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

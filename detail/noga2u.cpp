@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tnoga2* noga2;
-DETAIL_WINDOW_CONSTRUCTOR(Tnoga2, definition, Label1, Label2, Label3)
+
+Tnoga2::Tnoga2(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

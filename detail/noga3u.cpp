@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tnoga3* noga3;
-DETAIL_WINDOW_CONSTRUCTOR(Tnoga3, definition, Label1, Label2, Label3)
+
+Tnoga3::Tnoga3(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tnoga4* noga4;
-DETAIL_WINDOW_CONSTRUCTOR(Tnoga4, definition, Label1, Label2, Label3)
+
+Tnoga4::Tnoga4(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

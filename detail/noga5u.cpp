@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tnoga5* noga5;
-DETAIL_WINDOW_CONSTRUCTOR(Tnoga5, definition, Label1, Label2, Label3)
+
+Tnoga5::Tnoga5(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

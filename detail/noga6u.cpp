@@ -19,4 +19,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tnoga6* noga6;
-DETAIL_WINDOW_CONSTRUCTOR(Tnoga6, definition, Label1, Label3)
+
+Tnoga6::Tnoga6(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label3);
+}

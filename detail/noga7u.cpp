@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tnoga7* noga7;
-DETAIL_WINDOW_CONSTRUCTOR(Tnoga7, definition, Label1, Label2, Label3)
+
+Tnoga7::Tnoga7(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tnoga8* noga8;
-DETAIL_WINDOW_CONSTRUCTOR(Tnoga8, definition, Label1, Label2, Label3)
+
+Tnoga8::Tnoga8(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

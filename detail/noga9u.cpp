@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tnoga9* noga9;
-DETAIL_WINDOW_CONSTRUCTOR(Tnoga9, definition, Label1, Label2, Label3)
+
+Tnoga9::Tnoga9(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

@@ -19,4 +19,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tnowerski* nowerski;
-DETAIL_WINDOW_CONSTRUCTOR(Tnowerski, definition, Label1, Label3)
+
+Tnowerski::Tnowerski(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label3);
+}

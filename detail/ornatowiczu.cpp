@@ -24,4 +24,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tornatowicz* ornatowicz;
-DETAIL_WINDOW_CONSTRUCTOR(Tornatowicz, definition, Label1, Label2, Label3, Label4, Image1)
+
+Tornatowicz::Tornatowicz(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Label4, Image1);
+}

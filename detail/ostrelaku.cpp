@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tostrelak* ostrelak;
-DETAIL_WINDOW_CONSTRUCTOR(Tostrelak, definition, Label1, Label2, Label3)
+
+Tostrelak::Tostrelak(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

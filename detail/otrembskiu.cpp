@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Totrembski* otrembski;
-DETAIL_WINDOW_CONSTRUCTOR(Totrembski, definition, Label1, Label2, Label3)
+
+Totrembski::Totrembski(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

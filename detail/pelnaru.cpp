@@ -23,4 +23,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tpelnar* pelnar;
-DETAIL_WINDOW_CONSTRUCTOR(Tpelnar, definition, Label1, Label2, Label3, Label4, Image1)
+
+Tpelnar::Tpelnar(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Label4, Image1);
+}

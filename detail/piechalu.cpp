@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tpiechal* piechal;
-DETAIL_WINDOW_CONSTRUCTOR(Tpiechal, definition, Label1, Label2, Label3)
+
+Tpiechal::Tpiechal(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

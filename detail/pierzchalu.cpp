@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tpierzchal* pierzchal;
-DETAIL_WINDOW_CONSTRUCTOR(Tpierzchal, definition, Label1, Label2, Label3)
+
+Tpierzchal::Tpierzchal(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

@@ -24,4 +24,8 @@ const FormDef definition = SizableDetailWindow(
 }  // namespace
 
 Tpomurkiewicz* pomurkiewicz;
-DETAIL_WINDOW_CONSTRUCTOR(Tpomurkiewicz, definition, Label1, Label2, Label3, Label4, Image1)
+
+Tpomurkiewicz::Tpomurkiewicz(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Label4, Image1);
+}

@@ -21,4 +21,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tramszel* ramszel;
-DETAIL_WINDOW_CONSTRUCTOR(Tramszel, definition, Label1, Label2, Label3, Label4)
+
+Tramszel::Tramszel(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Label4);
+}

@@ -19,4 +19,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Trebalski* rebalski;
-DETAIL_WINDOW_CONSTRUCTOR(Trebalski, definition, Label1, Label3)
+
+Trebalski::Trebalski(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label3);
+}

@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Truwel* ruwel;
-DETAIL_WINDOW_CONSTRUCTOR(Truwel, definition, Label1, Label2, Label3)
+
+Truwel::Truwel(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

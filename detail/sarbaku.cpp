@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tsarbak* sarbak;
-DETAIL_WINDOW_CONSTRUCTOR(Tsarbak, definition, Label1, Label2, Label3)
+
+Tsarbak::Tsarbak(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

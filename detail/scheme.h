@@ -35,10 +35,3 @@ ElementDef Picture(std::string_view name, int left, int top, int width, int heig
                    std::span<const std::uint8_t> jpeg = {});
 
 }  // namespace detail
-
-// A detail window's class and constructor: its fields are bound by name.
-#define DETAIL_WINDOW_CONSTRUCTOR(Class, definition, ...) \
-    Class::Class(TComponent* owner) : TForm(owner) {      \
-        ::forms::Build(*this, definition);                \
-        BIND_FIELDS(*this, __VA_ARGS__);                  \
-    }

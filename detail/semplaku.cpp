@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tsemplak* semplak;
-DETAIL_WINDOW_CONSTRUCTOR(Tsemplak, definition, Label1, Label2, Label3)
+
+Tsemplak::Tsemplak(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

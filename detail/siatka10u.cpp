@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tsiatka10* siatka10;
-DETAIL_WINDOW_CONSTRUCTOR(Tsiatka10, definition, Label1, Label2, Label3)
+
+Tsiatka10::Tsiatka10(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tsiatka11* siatka11;
-DETAIL_WINDOW_CONSTRUCTOR(Tsiatka11, definition, Label1, Label2, Label3)
+
+Tsiatka11::Tsiatka11(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

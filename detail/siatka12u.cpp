@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tsiatka12* siatka12;
-DETAIL_WINDOW_CONSTRUCTOR(Tsiatka12, definition, Label1, Label2, Label3)
+
+Tsiatka12::Tsiatka12(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

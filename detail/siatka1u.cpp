@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tsiatka1* siatka1;
-DETAIL_WINDOW_CONSTRUCTOR(Tsiatka1, definition, Label1, Label2, Label3)
+
+Tsiatka1::Tsiatka1(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

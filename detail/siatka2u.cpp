@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tsiatka2* siatka2;
-DETAIL_WINDOW_CONSTRUCTOR(Tsiatka2, definition, Label1, Label2, Label3)
+
+Tsiatka2::Tsiatka2(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tsiatka3* siatka3;
-DETAIL_WINDOW_CONSTRUCTOR(Tsiatka3, definition, Label1, Label2, Label3)
+
+Tsiatka3::Tsiatka3(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

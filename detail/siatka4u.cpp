@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tsiatka4* siatka4;
-DETAIL_WINDOW_CONSTRUCTOR(Tsiatka4, definition, Label1, Label2, Label3)
+
+Tsiatka4::Tsiatka4(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tsiatka5* siatka5;
-DETAIL_WINDOW_CONSTRUCTOR(Tsiatka5, definition, Label1, Label2, Label3)
+
+Tsiatka5::Tsiatka5(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

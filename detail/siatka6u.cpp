@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tsiatka6* siatka6;
-DETAIL_WINDOW_CONSTRUCTOR(Tsiatka6, definition, Label1, Label2, Label3)
+
+Tsiatka6::Tsiatka6(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tsiatka7* siatka7;
-DETAIL_WINDOW_CONSTRUCTOR(Tsiatka7, definition, Label1, Label2, Label3)
+
+Tsiatka7::Tsiatka7(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tsiatka8* siatka8;
-DETAIL_WINDOW_CONSTRUCTOR(Tsiatka8, definition, Label1, Label2, Label3)
+
+Tsiatka8::Tsiatka8(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tsiatka9* siatka9;
-DETAIL_WINDOW_CONSTRUCTOR(Tsiatka9, definition, Label1, Label2, Label3)
+
+Tsiatka9::Tsiatka9(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

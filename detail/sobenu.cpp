@@ -22,4 +22,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tsoben* soben;
-DETAIL_WINDOW_CONSTRUCTOR(Tsoben, definition, Label1, Label2, Label3, Label4)
+
+Tsoben::Tsoben(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Label4);
+}

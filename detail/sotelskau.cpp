@@ -29,4 +29,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tsotelska* sotelska;
-DETAIL_WINDOW_CONSTRUCTOR(Tsotelska, definition, Label1, Label2, Label3, Label4, Label5, Image1)
+
+Tsotelska::Tsotelska(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Label4, Label5, Image1);
+}

@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Ttolek* tolek;
-DETAIL_WINDOW_CONSTRUCTOR(Ttolek, definition, Label1, Label2, Label3)
+
+Ttolek::Ttolek(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

@@ -21,4 +21,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Ttrelak* trelak;
-DETAIL_WINDOW_CONSTRUCTOR(Ttrelak, definition, Label1, Label2, Label3, Label4)
+
+Ttrelak::Ttrelak(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Label4);
+}

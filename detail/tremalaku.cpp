@@ -23,4 +23,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Ttremalak* tremalak;
-DETAIL_WINDOW_CONSTRUCTOR(Ttremalak, definition, Label1, Label2, Label3, Label4, Image1)
+
+Ttremalak::Ttremalak(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Label4, Image1);
+}

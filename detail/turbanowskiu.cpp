@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tturbanowski* turbanowski;
-DETAIL_WINDOW_CONSTRUCTOR(Tturbanowski, definition, Label1, Label2, Label3)
+
+Tturbanowski::Tturbanowski(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

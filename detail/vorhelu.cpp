@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tvorhel* vorhel;
-DETAIL_WINDOW_CONSTRUCTOR(Tvorhel, definition, Label1, Label2, Label3)
+
+Tvorhel::Tvorhel(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

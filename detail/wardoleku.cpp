@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Twardolek* wardolek;
-DETAIL_WINDOW_CONSTRUCTOR(Twardolek, definition, Label1, Label2, Label3)
+
+Twardolek::Twardolek(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Twarniec* warniec;
-DETAIL_WINDOW_CONSTRUCTOR(Twarniec, definition, Label1, Label2, Label3)
+
+Twarniec::Twarniec(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

@@ -31,4 +31,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Twernal* wernal;
-DETAIL_WINDOW_CONSTRUCTOR(Twernal, definition, Label1, Label2, Label3, Label4, Label5, Label6, Image1, Label7)
+
+Twernal::Twernal(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Label4, Label5, Label6, Image1, Label7);
+}

@@ -25,4 +25,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Twertalski* wertalski;
-DETAIL_WINDOW_CONSTRUCTOR(Twertalski, definition, Label1, Label2, Label3, Label4, Label5, Image1)
+
+Twertalski::Twertalski(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Label4, Label5, Image1);
+}

@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Twiltoszczyk* wiltoszczyk;
-DETAIL_WINDOW_CONSTRUCTOR(Twiltoszczyk, definition, Label1, Label2, Label3)
+
+Twiltoszczyk::Twiltoszczyk(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

@@ -26,4 +26,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Twirgalska* wirgalska;
-DETAIL_WINDOW_CONSTRUCTOR(Twirgalska, definition, Label1, Label3, Label4, Label2, Image1)
+
+Twirgalska::Twirgalska(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label3, Label4, Label2, Image1);
+}

@@ -22,4 +22,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tzadrowski* zadrowski;
-DETAIL_WINDOW_CONSTRUCTOR(Tzadrowski, definition, Label1, Label2, Label3, Image1)
+
+Tzadrowski::Tzadrowski(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Image1);
+}

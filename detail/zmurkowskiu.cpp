@@ -20,4 +20,8 @@ const FormDef definition = DetailWindow(
 }  // namespace
 
 Tzmurkowski* zmurkowski;
-DETAIL_WINDOW_CONSTRUCTOR(Tzmurkowski, definition, Label1, Label2, Label3)
+
+Tzmurkowski::Tzmurkowski(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}
