@@ -2,7 +2,7 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
 const FormDef definition = DetailWindow(

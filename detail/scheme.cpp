@@ -1,6 +1,6 @@
 #include "detail/scheme.h"
 
-namespace detail {
+namespace scheme {
 
 namespace {
 // Made at each call rather than kept at namespace scope: the definitions that
@@ -64,4 +64,4 @@ ElementDef Picture(std::string_view name, int left, int top, int width, int heig
             .picture = jpeg};
 }
 
-}  // namespace detail
+}  // namespace scheme

@@ -8,7 +8,7 @@
 
 #include "forms/builder.h"
 
-namespace detail {
+namespace scheme {
 
 using forms::ElementDef;
 using forms::FormDef;
@@ -34,4 +34,4 @@ ElementDef Box(std::string_view name, int left, int top, int width, int height, 
 ElementDef Picture(std::string_view name, int left, int top, int width, int height,
                    std::span<const std::uint8_t> jpeg = {});
 
-}  // namespace detail
+}  // namespace scheme

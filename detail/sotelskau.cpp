@@ -3,7 +3,7 @@
 #include "detail/scheme.h"
 #include "photos.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
 const FormDef definition = DetailWindow(
