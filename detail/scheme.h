@@ -31,7 +31,6 @@ ElementDef Wrapped(std::string_view name, int left, int top, int width, std::str
 // Text wrapped in a fixed box; what does not fit is cut off.
 ElementDef Box(std::string_view name, int left, int top, int width, int height, std::string_view text);
 // A photograph box; the picture is drawn at its natural size from its corner.
-ElementDef Picture(std::string_view name, int left, int top, int width, int height,
-                   std::span<const std::uint8_t> jpeg = {});
+ElementDef Picture(std::string_view name, int left, int top, int width, int height, std::span<const std::uint8_t> jpeg);
 
 }  // namespace scheme
