@@ -3,6 +3,16 @@
 // window a click on the entry opens.
 //
 // X(top, left, entry label, entry text, discipline top, discipline label, discipline text, window)
+//
+// What each row makes, spelled out for the Label40 row (the others alike):
+// - index/wendorixu.h, WENDORIX_ENTRY_MEMBERS, in class Twendorix:
+//   TLabel* Label40; TLabel* Label41; void Label40Click(TObject* Sender);
+// - index/wendorixu.cpp:
+//   WENDORIX_ENTRY_ELEMENTS, on Panel1 in the definition: Entry("Label40", 136, 312,
+//   "Irena Gardelmajer (1)", "Label40Click"), Discipline("Label41", 312, "lekka atletyka"),
+//   WENDORIX_ENTRY_HANDLER, in the handlers table: FORM_HANDLER(Twendorix, Label40Click),
+//   WENDORIX_BIND_ENTRY, in Twendorix::Twendorix: BIND_FIELDS(*this, Label40, Label41);
+//   WENDORIX_ENTRY_CLICK: void Twendorix::Label40Click(TObject*) { ferlinska->ShowModal(); }
 #pragma once
 
 #define WENDORIX_ENTRIES(X)                                                                               \
