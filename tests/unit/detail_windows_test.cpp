@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QWindow>
 #include <algorithm>
+#include <cstdio>
 #include <sstream>
 
 #include "app/registry.h"
@@ -27,13 +28,18 @@ struct Row {
     const char* birthLine;  // "left,top" or "none"
     const char* texts;      // "x,y" single line; "x,y w N" wrapped at N; "x,y WxH" fixed box
     const char* image;      // "x,y WxH" or "none"
+    // What only a few windows have:
+    bool band = false;                  // the title stands on a band of the desktop colour
+    const char* order = nullptr;        // the elements' names in order, when not title, birth line, texts, picture
+    const char* coveredText = nullptr;  // a text label a later element may cover by up to coveredInk pixels of ink
+    int coveredInk = 0;
 };
 
 const Row rows[] = {
     {"wirgalska", "Halina Wirgalska", "Halina Wirgalska-Kolbrecka-Wandelska", 192, 87, false, 444, 286, 24, 22, -16,
-     "124,45", "40,72 w 358; 40,112 w 368", "133,160 172x102"},
+     "124,45", "40,72 w 358; 40,112 w 368", "133,160 172x102", false, "Label1 Label3 Label4 Label2 Image1"},
     {"bredowski", "Janusz Bredowski", "Janusz Bredowski", 192, 88, false, 442, 304, 128, 24, -16, "104,48",
-     "35,80 w 362; 35,106 w 374", "152,184 120x100"},
+     "35,80 w 362; 35,106 w 374", "152,184 120x100", true},
     {"ornatowicz", "Stanisława Ornatowicz", "Stanisława Ornatowicz", 192, 85, false, 445, 417, 96, 24, -19, "96,56",
      "32,96 w 379; 32,120 w 386", "147,200 145x201"},
     {"pelnar", "Zygmunt Pelnar", "Zygmunt Pelnar", 193, 86, false, 443, 374, 120, 32, -19, "136,64",
@@ -45,9 +51,14 @@ const Row rows[] = {
     {"dalmat", "Mateusz Dalmatowicz", "Mateusz Dalmatowicz", 192, 87, false, 442, 398, 104, 24, -16, "168,48",
      "16,96 w 407", "75,176 262x203"},
     {"ferlinska", "Irena Gardelmajer-Ferlińska", "Irena Gardelmajer-Ferlińska", 192, 84, false, 444, 447, 80, 24, -16,
-     "128,48", "10,88; 10,102 415x43; 10,141 409x31; 10,167 w 363; 10,193 w 406", "133,280 156x154"},
+     "128,48", "10,88; 10,102 415x43; 10,141 409x31; 10,167 w 363; 10,193 w 406", "133,280 156x154", false,
+     "Image1 Label1 Label2 Label3 Label4 Label5 Label6 Label7"},
+    // The photograph's caption follows the photograph. The relay line (Label4)
+    // is the catalogue's own text in its own box; the tail of its comma reaches
+    // under the next line.
     {"wernal", "Teresa Wernał", "Teresa Wernał-Halmuk", 192, 85, false, 442, 412, 103, 32, -16, "140,56",
-     "22,88; 22,102 w 358; 22,126 w 395; 22,152 w 387; 189,376", "103,216 235x153"},
+     "22,88; 22,102 w 358; 22,126 w 395; 22,152 w 387; 189,376", "103,216 235x153", false,
+     "Label1 Label2 Label3 Label4 Label5 Label6 Image1 Label7", "Label4", 2},
     {"lisowiecka", "Halina Lisowiecka", "Halina Lisowiecka - Dietzel", 191, 85, false, 444, 169, 109, 32, -16, "156,56",
      "36,88; 35,101 w 358; 35,126", "none"},
     {"amberska", "Ewa Amberska", "Ewa Amberska", 192, 87, false, 445, 204, 138, 32, -16, "146,56",
@@ -236,6 +247,20 @@ int InkPixels(TLabel& label, QRect area) {
     return ink;
 }
 
+// "x,y WxH" as a rectangle.
+QRect Rect(const char* text) {
+    int x = 0, y = 0, width = 0, height = 0;
+    EXPECT_EQ(std::sscanf(text, "%d,%d %dx%d", &x, &y, &width, &height), 4) << text;
+    return QRect(x, y, width, height);
+}
+
+std::vector<std::string> Words(const char* text) {
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
 std::vector<std::string> Names(const TForm& form) {
     std::vector<std::string> names;
     for (const TControl* c : form.Controls()) names.push_back(c->Name());
@@ -286,7 +311,7 @@ TEST(DetailWindows, DefinitionsFollowTheTables) {
         EXPECT_EQ(title->Font(), (TFont{.Height = row.titleHeight, .Color = clMaroon, .Style = fsBold}));
         EXPECT_TRUE(title->AutoSize());
         EXPECT_FALSE(title->WordWrap());
-        EXPECT_EQ(title->Color(), std::string(row.key) == "bredowski" ? clBackground : clWhite);
+        EXPECT_EQ(title->Color(), row.band ? clBackground : clWhite);
 
         auto* birth = dynamic_cast<TLabel*>(form->FindComponent("Label2"));
         if (std::string(row.birthLine) == "none") {
@@ -317,21 +342,14 @@ TEST(DetailWindows, DefinitionsFollowTheTables) {
                       row.image);
         }
 
-        // Element order: title, birth line, texts, picture, photo caption;
-        // two windows list theirs otherwise.
-        std::vector<std::string> order = Names(*form);
+        // Element order: title, birth line, texts, picture, unless the row
+        // gives its own.
         std::vector<std::string> expected{"Label1"};
         if (birth) expected.push_back("Label2");
         for (int i = 3; i < n; ++i) expected.push_back("Label" + std::to_string(i));
         if (image) expected.push_back("Image1");
-        const std::string key = row.key;
-        if (key == "wernal") std::swap(expected[expected.size() - 1], expected[expected.size() - 2]);
-        if (key == "wirgalska") expected = {"Label1", "Label3", "Label4", "Label2", "Image1"};
-        if (key == "ferlinska") {
-            expected.pop_back();
-            expected.insert(expected.begin(), "Image1");
-        }
-        EXPECT_EQ(order, expected);
+        if (row.order) expected = Words(row.order);
+        EXPECT_EQ(Names(*form), expected);
     }
 }
 
@@ -370,10 +388,8 @@ TEST(DetailWindows, NoTextIsHidden) {
                 const QRect cover = QRect(later->Left(), later->Top(), later->Width(), later->Height()) & text;
                 if (cover.isEmpty()) continue;
                 const int ink = InkPixels(*label, cover.translated(-label->Left(), -label->Top()));
-                // The relay line of this window is the catalogue's own text in
-                // its own box; the tail of its comma reaches under the next line.
-                const bool givenOverlap = std::string(row.key) == "wernal" && label->Name() == "Label4" && ink <= 2;
-                if (ink > 0 && !givenOverlap)
+                const bool given = row.coveredText && label->Name() == row.coveredText && ink <= row.coveredInk;
+                if (ink > 0 && !given)
                     hidden << where << "covered by " << later->Name() << " (" << ink << " pixels of text under it)\n";
             }
         }
@@ -381,53 +397,65 @@ TEST(DetailWindows, NoTextIsHidden) {
     if (!hidden.str().empty()) ADD_FAILURE() << "hidden text:\n" << hidden.str();
 }
 
-// The title of one window stands on a band of the desktop colour exactly as
-// large as its text; two windows have the larger title; the one sizable
-// window scrolls once it is made smaller than its contents.
+// A title on a band of the desktop colour has a band exactly as large as its
+// text; a larger title is taller, and taller in ink, than the usual ones; a
+// sizable window scrolls once it is made smaller than its contents.
 TEST(DetailWindows, TitleBandLargerTitlesAndTheSizableWindow) {
     using testing_support::Painted;
-    TForm* form = Window("bredowski");
-    ASSERT_NE(form, nullptr);
-    testing_support::ShowAndWait(*form);
-    auto* title = dynamic_cast<TLabel*>(form->FindComponent("Label1"));
-    const QImage shown = testing_support::GrabClient(*form);
-    const QRect band(title->Left(), title->Top(), title->Width(), title->Height());
-    EXPECT_EQ(band.size(),
-              QSize(classlib_qt::LayOutText(title->Caption(), title->Font(), false, 0).width, title->Height()));
-    EXPECT_EQ(shown.pixelColor(band.topLeft()), Painted(clBackground));
-    EXPECT_EQ(shown.pixelColor(band.bottomRight()), Painted(clBackground));
-    EXPECT_EQ(Painted(clBackground), QColor(0, 128, 128));
-    EXPECT_EQ(shown.pixelColor(band.topLeft() - QPoint(1, 1)), Painted(clWhite));
-    EXPECT_EQ(shown.pixelColor(band.bottomRight() + QPoint(1, 1)), Painted(clWhite));
-    const QRect ink = testing_support::InkBounds(shown, band, Painted(clBackground));
-    EXPECT_TRUE(band.contains(ink) && ink.width() > band.width() / 2);
-    form->Window()->hide();
+    auto titleOf = [](const Row& row) { return dynamic_cast<TLabel*>(Window(row.key)->FindComponent("Label1")); };
+    int usualTitleHeight = 0;
+    for (const Row& row : rows)
+        if (row.titleHeight == -16) usualTitleHeight = std::max(usualTitleHeight, titleOf(row)->Height());
 
-    // The larger titles: taller lines and taller letters than the others'.
-    auto titleOf = [](std::string_view key) { return dynamic_cast<TLabel*>(Window(key)->FindComponent("Label1")); };
-    for (const char* key : {"ornatowicz", "pelnar"}) {
-        TLabel* large = titleOf(key);
-        EXPECT_EQ(large->Font().Height, -19) << key;
-        EXPECT_GT(large->Height(), titleOf("molterna")->Height()) << key;
-        TForm* window = Window(key);
-        testing_support::ShowAndWait(*window);
-        const QImage image = testing_support::GrabClient(*window);
-        const QRect box(large->Left(), large->Top(), large->Width(), large->Height());
-        EXPECT_GE(testing_support::InkBounds(image, box, Painted(clWhite)).height(), 14) << key;
-        window->Window()->hide();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.key);
+        TForm* form = Window(row.key);
+        ASSERT_NE(form, nullptr);
+        TLabel* title = titleOf(row);
+
+        if (row.band) {
+            testing_support::ShowAndWait(*form);
+            const QImage shown = testing_support::GrabClient(*form);
+            const QRect band(title->Left(), title->Top(), title->Width(), title->Height());
+            EXPECT_EQ(band.size(),
+                      QSize(classlib_qt::LayOutText(title->Caption(), title->Font(), false, 0).width, title->Height()));
+            EXPECT_EQ(shown.pixelColor(band.topLeft()), Painted(clBackground));
+            EXPECT_EQ(shown.pixelColor(band.bottomRight()), Painted(clBackground));
+            EXPECT_EQ(Painted(clBackground), QColor(0, 128, 128));
+            EXPECT_EQ(shown.pixelColor(band.topLeft() - QPoint(1, 1)), Painted(clWhite));
+            EXPECT_EQ(shown.pixelColor(band.bottomRight() + QPoint(1, 1)), Painted(clWhite));
+            const QRect ink = testing_support::InkBounds(shown, band, Painted(clBackground));
+            EXPECT_TRUE(band.contains(ink) && ink.width() > band.width() / 2);
+            form->Window()->hide();
+        }
+
+        if (row.titleHeight == -19) {
+            EXPECT_EQ(title->Font().Height, -19);
+            EXPECT_GT(title->Height(), usualTitleHeight);
+            testing_support::ShowAndWait(*form);
+            const QImage image = testing_support::GrabClient(*form);
+            const QRect box(title->Left(), title->Top(), title->Width(), title->Height());
+            EXPECT_GE(testing_support::InkBounds(image, box, Painted(clWhite)).height(), 14);
+            form->Window()->hide();
+        }
+
+        if (row.outerSize) {
+            testing_support::ShowAndWait(*form);
+            QScrollArea* scroller = form->Window()->Scroller();
+            ASSERT_NE(scroller, nullptr);
+            EXPECT_FALSE(scroller->verticalScrollBar()->isVisible());
+            EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
+            const QSize designed = form->Window()->size();
+            form->Window()->windowHandle()->resize(300, 200);  // as the window manager does for the user
+            testing_support::ProcessEvents();
+            EXPECT_TRUE(scroller->verticalScrollBar()->isVisible());
+            EXPECT_TRUE(scroller->horizontalScrollBar()->isVisible());
+            // The picture is the window's lowest element.
+            const QRect picture = Rect(row.image);
+            EXPECT_EQ(scroller->verticalScrollBar()->maximum(),
+                      picture.y() + picture.height() - scroller->viewport()->height());
+            form->Window()->windowHandle()->resize(designed);
+            form->Window()->hide();
+        }
     }
-
-    TForm* sizable = Window("pomurkiewicz");
-    testing_support::ShowAndWait(*sizable);
-    QScrollArea* scroller = sizable->Window()->Scroller();
-    EXPECT_FALSE(scroller->verticalScrollBar()->isVisible());
-    EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
-    const QSize designed = sizable->Window()->size();
-    sizable->Window()->windowHandle()->resize(300, 200);  // as the window manager does for the user
-    testing_support::ProcessEvents();
-    EXPECT_TRUE(scroller->verticalScrollBar()->isVisible());
-    EXPECT_TRUE(scroller->horizontalScrollBar()->isVisible());
-    EXPECT_EQ(scroller->verticalScrollBar()->maximum(), 182 + 153 - scroller->viewport()->height());
-    sizable->Window()->windowHandle()->resize(designed);
-    sizable->Window()->hide();
 }
