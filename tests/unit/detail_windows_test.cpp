@@ -364,6 +364,7 @@ TEST(DetailWindows, NoTextIsHidden) {
         const auto& controls = form->Controls();
         const QRect client(0, 0, row.outerSize ? 10000 : form->ClientWidth(),
                            row.outerSize ? 10000 : form->ClientHeight());
+        bool shown = false;  // the ink is read from a grab, and a window not yet shown grabs as nothing
         for (std::size_t i = 0; i < controls.size(); ++i) {
             auto* label = dynamic_cast<TLabel*>(controls[i]);
             if (!label) continue;
@@ -387,12 +388,15 @@ TEST(DetailWindows, NoTextIsHidden) {
                 const TControl* later = controls[j];
                 const QRect cover = QRect(later->Left(), later->Top(), later->Width(), later->Height()) & text;
                 if (cover.isEmpty()) continue;
+                if (!shown) testing_support::ShowAndWait(*form);
+                shown = true;
                 const int ink = InkPixels(*label, cover.translated(-label->Left(), -label->Top()));
                 const bool given = row.coveredText && label->Name() == row.coveredText && ink <= row.coveredInk;
                 if (ink > 0 && !given)
                     hidden << where << "covered by " << later->Name() << " (" << ink << " pixels of text under it)\n";
             }
         }
+        if (shown) form->Window()->hide();
     }
     if (!hidden.str().empty()) ADD_FAILURE() << "hidden text:\n" << hidden.str();
 }
