@@ -2,22 +2,30 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "amberska", .left = 192, .top = 87, .clientSize = forms::Size{445, 204},
-    .caption = "Ewa Amberska",
-    .elements = {
-        Title("Label1", 138, 32, "Ewa Amberska"),
-        Line("Label2", 146, 56, "(ur. 1.10.1946 w Warszawie)"),
-        Line("Label3", 36, 88, "Zdobyła złoty medal na olimpiadzie w Tokio w 1964 roku w sztafecie 4x100m."),
-        Wrapped("Label4", 34, 101, 358,
-                "Biegła na ostatniej zmianie sztafety, która z czasem 43,6 s ustanowiła rekord świata."),
-        Wrapped("Label5", 34, 128, 312,
-                "Na tej samej olimpiadzie zdobyła brązowy medal w biegu na 100m. W 1966 roku została mistrzynią Europy na 100m i w sztafecie 4x100m. Rekordzistka świata, wielokrotnie biła też rekordy Polski."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "amberska",
+     .left = 192,
+     .top = 87,
+     .clientSize = forms::Size{445, 204},
+     .caption = "Ewa Amberska",
+     .elements = {
+         Title("Label1", 138, 32, "Ewa Amberska"),
+         Line("Label2", 146, 56, "(ur. 1.10.1946 w Warszawie)"),
+         Line("Label3", 36, 88, "Zdobyła złoty medal na olimpiadzie w Tokio w 1964 roku w sztafecie 4x100m."),
+         Wrapped("Label4", 34, 101, 358,
+                 "Biegła na ostatniej zmianie sztafety, która z czasem 43,6 s ustanowiła rekord świata."),
+         Wrapped(
+             "Label5", 34, 128, 312,
+             "Na tej samej olimpiadzie zdobyła brązowy medal w biegu na 100m. W 1966 roku została mistrzynią Europy na 100m i w sztafecie 4x100m. Rekordzistka świata, wielokrotnie biła też rekordy Polski."),
+     }});
 }  // namespace
 
 Tamberska* amberska;
-DETAIL_WINDOW_CONSTRUCTOR(Tamberska, definition, Label1, Label2, Label3, Label4, Label5)
+
+Tamberska::Tamberska(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Label4, Label5);
+}

@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "bodlarek", .left = 191, .top = 85, .clientSize = forms::Size{444, 184},
-    .caption = "Jan Bodlarek",
-    .elements = {
-        Title("Label1", 149, 32, "Jan Bodlarek"),
-        Line("Label2", 156, 56, "(ur. 8.11.1951 w Bielsku-Białej)"),
-        Box("Label3", 36, 104, 371, 41,
-            "Zdobył złoty medal na olimpiadzie w Monachium w 1972 roku w boksie, w wadze lekkiej. W finale pokonał na punkty zawodnika z Kenii. Brązowy medalista mistrzostw Europy, trzykrotny mistrz Polski."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "bodlarek",
+     .left = 191,
+     .top = 85,
+     .clientSize = forms::Size{444, 184},
+     .caption = "Jan Bodlarek",
+     .elements = {
+         Title("Label1", 149, 32, "Jan Bodlarek"),
+         Line("Label2", 156, 56, "(ur. 8.11.1951 w Bielsku-Białej)"),
+         Box("Label3", 36, 104, 371, 41,
+             "Zdobył złoty medal na olimpiadzie w Monachium w 1972 roku w boksie, w wadze lekkiej. W finale pokonał na punkty zawodnika z Kenii. Brązowy medalista mistrzostw Europy, trzykrotny mistrz Polski."),
+     }});
 }  // namespace
 
 Tbodlarek* bodlarek;
-DETAIL_WINDOW_CONSTRUCTOR(Tbodlarek, definition, Label1, Label2, Label3)
+
+Tbodlarek::Tbodlarek(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

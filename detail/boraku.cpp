@@ -2,18 +2,25 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "borak", .left = 190, .top = 86, .clientSize = forms::Size{445, 174},
-    .caption = "Robert Borak",
-    .elements = {
-        Title("Label1", 152, 16, "Robert Borak"),
-        Box("Label3", 24, 88, 409, 33,
-            "Zdobył złoty medal na olimpiadzie w Sydney w 2000 roku w wioślarstwie, w dwójce podwójnej wagi lekkiej, razem z Tomaszem Felczyńskim. Mistrz świata."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "borak",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{445, 174},
+     .caption = "Robert Borak",
+     .elements = {
+         Title("Label1", 152, 16, "Robert Borak"),
+         Box("Label3", 24, 88, 409, 33,
+             "Zdobył złoty medal na olimpiadzie w Sydney w 2000 roku w wioślarstwie, w dwójce podwójnej wagi lekkiej, razem z Tomaszem Felczyńskim. Mistrz świata."),
+     }});
 }  // namespace
 
 Tborak* borak;
-DETAIL_WINDOW_CONSTRUCTOR(Tborak, definition, Label1, Label3)
+
+Tborak::Tborak(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label3);
+}

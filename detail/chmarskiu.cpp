@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "chmarski", .left = 190, .top = 86, .clientSize = forms::Size{445, 174},
-    .caption = "Andrzej Chmarski",
-    .elements = {
-        Title("Label1", 136, 16, "Andrzej Chmarski"),
-        Line("Label2", 176, 40, "(ur. 1966)"),
-        Box("Label3", 24, 88, 409, 49,
-            "Zdobył dwa złote medale olimpijskie w zapasach w stylu klasycznym: w Seulu w 1988 roku w kategorii 57 kg i w Atlancie w 1996 roku w kategorii 62 kg. Mistrz świata, dwukrotny mistrz Europy, wielokrotny mistrz Polski."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "chmarski",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{445, 174},
+     .caption = "Andrzej Chmarski",
+     .elements = {
+         Title("Label1", 136, 16, "Andrzej Chmarski"),
+         Line("Label2", 176, 40, "(ur. 1966)"),
+         Box("Label3", 24, 88, 409, 49,
+             "Zdobył dwa złote medale olimpijskie w zapasach w stylu klasycznym: w Seulu w 1988 roku w kategorii 57 kg i w Atlancie w 1996 roku w kategorii 62 kg. Mistrz świata, dwukrotny mistrz Europy, wielokrotny mistrz Polski."),
+     }});
 }  // namespace
 
 Tchmarski* chmarski;
-DETAIL_WINDOW_CONSTRUCTOR(Tchmarski, definition, Label1, Label2, Label3)
+
+Tchmarski::Tchmarski(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

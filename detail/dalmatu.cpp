@@ -3,20 +3,28 @@
 #include "detail/scheme.h"
 #include "photos.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "dalmat", .left = 192, .top = 87, .clientSize = forms::Size{442, 398},
-    .caption = "Mateusz Dalmatowicz",
-    .elements = {
-        Title("Label1", 104, 24, "Mateusz Dalmatowicz"),
-        Line("Label2", 168, 48, "(ur. 1975)"),
-        Wrapped("Label3", 16, 96, 407,
-                "Zdobył złoty medal na olimpiadzie w Atlancie w 1996 roku w żeglarstwie, w klasie Finn. Zapewnił sobie zwycięstwo jeszcze przed ostatnim wyścigiem regat. Mistrz świata w tej klasie z 1998 i 1999 roku, mistrz Europy, wielokrotny mistrz kraju. W plebiscycie „Przeglądu Sportowego” wybrany najlepszym sportowcem Polski 1996 roku."),
-        Picture("Image1", 75, 176, 262, 203, photos::dalmat()),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "dalmat",
+     .left = 192,
+     .top = 87,
+     .clientSize = forms::Size{442, 398},
+     .caption = "Mateusz Dalmatowicz",
+     .elements = {
+         Title("Label1", 104, 24, "Mateusz Dalmatowicz"),
+         Line("Label2", 168, 48, "(ur. 1975)"),
+         Wrapped(
+             "Label3", 16, 96, 407,
+             "Zdobył złoty medal na olimpiadzie w Atlancie w 1996 roku w żeglarstwie, w klasie Finn. Zapewnił sobie zwycięstwo jeszcze przed ostatnim wyścigiem regat. Mistrz świata w tej klasie z 1998 i 1999 roku, mistrz Europy, wielokrotny mistrz kraju. W plebiscycie „Przeglądu Sportowego” wybrany najlepszym sportowcem Polski 1996 roku."),
+         Picture("Image1", 75, 176, 262, 203, photos::dalmat()),
+     }});
 }  // namespace
 
 Tdalmat* dalmat;
-DETAIL_WINDOW_CONSTRUCTOR(Tdalmat, definition, Label1, Label2, Label3, Image1)
+
+Tdalmat::Tdalmat(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Image1);
+}

@@ -2,18 +2,25 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "darnowska", .left = 190, .top = 86, .clientSize = forms::Size{445, 174},
-    .caption = "Kamila Darnowska",
-    .elements = {
-        Title("Label1", 120, 16, "Kamila Darnowska"),
-        Box("Label3", 40, 88, 409, 33,
-            "Zdobyła złoty medal na olimpiadzie w Sydney w 2000 roku w rzucie młotem, z wynikiem 71,16m. Mistrzyni Europy, wielokrotna mistrzyni i rekordzistka Polski."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "darnowska",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{445, 174},
+     .caption = "Kamila Darnowska",
+     .elements = {
+         Title("Label1", 120, 16, "Kamila Darnowska"),
+         Box("Label3", 40, 88, 409, 33,
+             "Zdobyła złoty medal na olimpiadzie w Sydney w 2000 roku w rzucie młotem, z wynikiem 71,16m. Mistrzyni Europy, wielokrotna mistrzyni i rekordzistka Polski."),
+     }});
 }  // namespace
 
 Tdarnowska* darnowska;
-DETAIL_WINDOW_CONSTRUCTOR(Tdarnowska, definition, Label1, Label3)
+
+Tdarnowska::Tdarnowska(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label3);
+}

@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "dubien", .left = 190, .top = 86, .clientSize = forms::Size{445, 174},
-    .caption = "Waldemar Dubień",
-    .elements = {
-        Title("Label1", 128, 16, "Waldemar Dubień"),
-        Line("Label2", 176, 40, "(ur. 1962)"),
-        Box("Label3", 24, 88, 409, 49,
-            "Dwukrotnie zdobył złoty medal olimpijski w judo: w Seulu w 1988 roku w kategorii do 78 kg i w Barcelonie w 1992 roku w kategorii do 86 kg. Mistrz Europy, medalista mistrzostw świata. Zwycięzca plebiscytu „Przeglądu Sportowego” w 1988 roku."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "dubien",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{445, 174},
+     .caption = "Waldemar Dubień",
+     .elements = {
+         Title("Label1", 128, 16, "Waldemar Dubień"),
+         Line("Label2", 176, 40, "(ur. 1962)"),
+         Box("Label3", 24, 88, 409, 49,
+             "Dwukrotnie zdobył złoty medal olimpijski w judo: w Seulu w 1988 roku w kategorii do 78 kg i w Barcelonie w 1992 roku w kategorii do 86 kg. Mistrz Europy, medalista mistrzostw świata. Zwycięzca plebiscytu „Przeglądu Sportowego” w 1988 roku."),
+     }});
 }  // namespace
 
 Tdubien* dubien;
-DETAIL_WINDOW_CONSTRUCTOR(Tdubien, definition, Label1, Label2, Label3)
+
+Tdubien::Tdubien(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

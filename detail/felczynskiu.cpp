@@ -2,18 +2,25 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "felczynski", .left = 190, .top = 86, .clientSize = forms::Size{445, 174},
-    .caption = "Tomasz Felczyński",
-    .elements = {
-        Title("Label1", 136, 16, "Tomasz Felczyński"),
-        Box("Label3", 24, 88, 409, 33,
-            "Zdobył złoty medal na olimpiadzie w Sydney w 2000 roku w wioślarstwie, w dwójce podwójnej wagi lekkiej, razem z Robertem Borakiem. Mistrz świata."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "felczynski",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{445, 174},
+     .caption = "Tomasz Felczyński",
+     .elements = {
+         Title("Label1", 136, 16, "Tomasz Felczyński"),
+         Box("Label3", 24, 88, 409, 33,
+             "Zdobył złoty medal na olimpiadzie w Sydney w 2000 roku w wioślarstwie, w dwójce podwójnej wagi lekkiej, razem z Robertem Borakiem. Mistrz świata."),
+     }});
 }  // namespace
 
 Tfelczynski* felczynski;
-DETAIL_WINDOW_CONSTRUCTOR(Tfelczynski, definition, Label1, Label3)
+
+Tfelczynski::Tfelczynski(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label3);
+}

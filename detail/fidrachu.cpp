@@ -2,21 +2,27 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "fidrach", .left = 191, .top = 85, .clientSize = forms::Size{444, 204},
-    .caption = "Zygmunt Fidrach",
-    .elements = {
-        Title("Label1", 141, 32, "Zygmunt Fidrach"),
-        Line("Label2", 153, 56, "(ur. 3.03.1941 w Jaworznie)"),
-        Box("Label3", 36, 96, 371, 57,
-            "Zdobył złoty medal na olimpiadzie w Monachium w 1972 roku w podnoszeniu ciężarów, w wadze muszej. W trójboju uzyskał 337,5 kg, ustanawiając rekord olimpijski. Mistrz świata z 1971 roku, trzykrotny medalista mistrzostw Europy, wielokrotny mistrz i rekordzista kraju."),
-        Box("Label4", 36, 149, 377, 13,
-            "Po zakończeniu kariery był trenerem kadry narodowej ciężarowców."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "fidrach",
+     .left = 191,
+     .top = 85,
+     .clientSize = forms::Size{444, 204},
+     .caption = "Zygmunt Fidrach",
+     .elements = {
+         Title("Label1", 141, 32, "Zygmunt Fidrach"),
+         Line("Label2", 153, 56, "(ur. 3.03.1941 w Jaworznie)"),
+         Box("Label3", 36, 96, 371, 57,
+             "Zdobył złoty medal na olimpiadzie w Monachium w 1972 roku w podnoszeniu ciężarów, w wadze muszej. W trójboju uzyskał 337,5 kg, ustanawiając rekord olimpijski. Mistrz świata z 1971 roku, trzykrotny medalista mistrzostw Europy, wielokrotny mistrz i rekordzista kraju."),
+         Box("Label4", 36, 149, 377, 13, "Po zakończeniu kariery był trenerem kadry narodowej ciężarowców."),
+     }});
 }  // namespace
 
 Tfidrach* fidrach;
-DETAIL_WINDOW_CONSTRUCTOR(Tfidrach, definition, Label1, Label2, Label3, Label4)
+
+Tfidrach::Tfidrach(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Label4);
+}

@@ -2,21 +2,27 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "glinarski", .left = 190, .top = 86, .clientSize = forms::Size{445, 216},
-    .caption = "Robert Glinarski",
-    .elements = {
-        Title("Label1", 120, 16, "Robert Glinarski"),
-        Line("Label2", 176, 40, "(ur. 1968)"),
-        Box("Label3", 24, 88, 409, 41,
-            "Zdobył złoty medal na olimpiadzie w Atlancie w 1996 roku w chodzie na 20 km, a w Sydney w 2000 roku dwa złote medale: w chodzie na 20 km i na 50 km. Mistrz świata w chodzie na 50 km, wielokrotny mistrz i rekordzista Polski."),
-        Box("Label4", 24, 128, 397, 25,
-            "Najlepszy sportowiec Polski 2000 roku w plebiscycie „Przeglądu Sportowego”."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "glinarski",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{445, 216},
+     .caption = "Robert Glinarski",
+     .elements = {
+         Title("Label1", 120, 16, "Robert Glinarski"),
+         Line("Label2", 176, 40, "(ur. 1968)"),
+         Box("Label3", 24, 88, 409, 41,
+             "Zdobył złoty medal na olimpiadzie w Atlancie w 1996 roku w chodzie na 20 km, a w Sydney w 2000 roku dwa złote medale: w chodzie na 20 km i na 50 km. Mistrz świata w chodzie na 50 km, wielokrotny mistrz i rekordzista Polski."),
+         Box("Label4", 24, 128, 397, 25, "Najlepszy sportowiec Polski 2000 roku w plebiscycie „Przeglądu Sportowego”."),
+     }});
 }  // namespace
 
 Tglinarski* glinarski;
-DETAIL_WINDOW_CONSTRUCTOR(Tglinarski, definition, Label1, Label2, Label3, Label4)
+
+Tglinarski::Tglinarski(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Label4);
+}

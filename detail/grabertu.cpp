@@ -3,24 +3,31 @@
 #include "detail/scheme.h"
 #include "photos.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "grabert", .left = 191, .top = 85, .clientSize = forms::Size{445, 411},
-    .caption = "Józef Grabert",
-    .elements = {
-        Title("Label1", 166, 32, "Józef Grabert"),
-        Line("Label2", 137, 56, "(ur. 28.03.1935 w Chorzowie)"),
-        Box("Label3", 25, 80, 400, 33,
-            "Zdobył złoty medal na olimpiadzie w Rzymie w 1960 roku w trójskoku. Wynikiem 16,81m ustanowił rekord olimpijski, wyprzedzając dwóch reprezentantów ZSRR."),
-        Box("Label4", 25, 106, 393, 28,
-            "Drugi złoty medal zdobył na olimpiadzie w Tokio w 1964 roku, ponownie w trójskoku, z wynikiem 16,85m, poprawiając własny rekord olimpijski."),
-        Box("Label5", 25, 133, 393, 33,
-            "Dwukrotny mistrz Europy, rekordzista świata, 9-krotny mistrz Polski. W 1960 roku wygrał plebiscyt „Przeglądu Sportowego” na najlepszego sportowca Polski."),
-        Picture("Image1", 143, 195, 169, 202, photos::grabert()),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "grabert",
+     .left = 191,
+     .top = 85,
+     .clientSize = forms::Size{445, 411},
+     .caption = "Józef Grabert",
+     .elements = {
+         Title("Label1", 166, 32, "Józef Grabert"),
+         Line("Label2", 137, 56, "(ur. 28.03.1935 w Chorzowie)"),
+         Box("Label3", 25, 80, 400, 33,
+             "Zdobył złoty medal na olimpiadzie w Rzymie w 1960 roku w trójskoku. Wynikiem 16,81m ustanowił rekord olimpijski, wyprzedzając dwóch reprezentantów ZSRR."),
+         Box("Label4", 25, 106, 393, 28,
+             "Drugi złoty medal zdobył na olimpiadzie w Tokio w 1964 roku, ponownie w trójskoku, z wynikiem 16,85m, poprawiając własny rekord olimpijski."),
+         Box("Label5", 25, 133, 393, 33,
+             "Dwukrotny mistrz Europy, rekordzista świata, 9-krotny mistrz Polski. W 1960 roku wygrał plebiscyt „Przeglądu Sportowego” na najlepszego sportowca Polski."),
+         Picture("Image1", 143, 195, 169, 202, photos::grabert()),
+     }});
 }  // namespace
 
 Tgrabert* grabert;
-DETAIL_WINDOW_CONSTRUCTOR(Tgrabert, definition, Label1, Label2, Label3, Label4, Label5, Image1)
+
+Tgrabert::Tgrabert(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Label4, Label5, Image1);
+}

@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "holdert", .left = 191, .top = 85, .clientSize = forms::Size{444, 169},
-    .caption = "Egon Holdert",
-    .elements = {
-        Title("Label1", 165, 32, "Egon Holdert"),
-        Line("Label2", 148, 56, "(ur. 23.10.1935 w Gliwicach)"),
-        Box("Label3", 36, 88, 365, 49,
-            "Zdobył złoty medal na olimpiadzie w Tokio w 1964 roku w szermierce, we florecie indywidualnie. W drużynie srebrny i dwukrotny brązowy medalista olimpijski oraz mistrz świata z 1963 roku."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "holdert",
+     .left = 191,
+     .top = 85,
+     .clientSize = forms::Size{444, 169},
+     .caption = "Egon Holdert",
+     .elements = {
+         Title("Label1", 165, 32, "Egon Holdert"),
+         Line("Label2", 148, 56, "(ur. 23.10.1935 w Gliwicach)"),
+         Box("Label3", 36, 88, 365, 49,
+             "Zdobył złoty medal na olimpiadzie w Tokio w 1964 roku w szermierce, we florecie indywidualnie. W drużynie srebrny i dwukrotny brązowy medalista olimpijski oraz mistrz świata z 1963 roku."),
+     }});
 }  // namespace
 
 Tholdert* holdert;
-DETAIL_WINDOW_CONSTRUCTOR(Tholdert, definition, Label1, Label2, Label3)
+
+Tholdert::Tholdert(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

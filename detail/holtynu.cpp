@@ -3,20 +3,27 @@
 #include "detail/scheme.h"
 #include "photos.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "holtyn", .left = 194, .top = 87, .clientSize = forms::Size{442, 386},
-    .caption = "Kazimierz Holtyn",
-    .elements = {
-        Title("Label1", 128, 16, "Kazimierz Holtyn"),
-        Line("Label2", 104, 40, "(23.11.1947 Kwidzyn - 1.09.1989)"),
-        Box("Label3", 24, 80, 409, 49,
-            "Zdobył złoty medal na olimpiadzie w Monachium w 1972 roku w piłce nożnej; z 9 bramkami był królem strzelców turnieju. Srebrny medalista olimpiady w Montrealu, medalista mistrzostw świata. 97 razy był reprezentantem Polski, strzelił 41 bramek."),
-        Picture("Image1", 144, 168, 125, 203, photos::holtyn()),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "holtyn",
+     .left = 194,
+     .top = 87,
+     .clientSize = forms::Size{442, 386},
+     .caption = "Kazimierz Holtyn",
+     .elements = {
+         Title("Label1", 128, 16, "Kazimierz Holtyn"),
+         Line("Label2", 104, 40, "(23.11.1947 Kwidzyn - 1.09.1989)"),
+         Box("Label3", 24, 80, 409, 49,
+             "Zdobył złoty medal na olimpiadzie w Monachium w 1972 roku w piłce nożnej; z 9 bramkami był królem strzelców turnieju. Srebrny medalista olimpiady w Montrealu, medalista mistrzostw świata. 97 razy był reprezentantem Polski, strzelił 41 bramek."),
+         Picture("Image1", 144, 168, 125, 203, photos::holtyn()),
+     }});
 }  // namespace
 
 Tholtyn* holtyn;
-DETAIL_WINDOW_CONSTRUCTOR(Tholtyn, definition, Label1, Label2, Label3, Image1)
+
+Tholtyn::Tholtyn(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Image1);
+}

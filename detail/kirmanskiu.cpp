@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "kirmanski", .left = 191, .top = 85, .clientSize = forms::Size{444, 209},
-    .caption = "Józef Kirmański",
-    .elements = {
-        Title("Label1", 149, 32, "Józef Kirmański"),
-        Line("Label2", 134, 56, "(ur. 15.02.1929 w Zduńskiej Woli)"),
-        Box("Label3", 32, 104, 385, 57,
-            "Zdobył dwa złote medale olimpijskie w strzelectwie, w strzelaniu z pistoletu szybkostrzelnego: na olimpiadzie w Meksyku w 1968 roku (593 pkt) i w Monachium w 1972 roku (595 pkt, rekord olimpijski). Mistrz Europy i brązowy medalista mistrzostw świata, w kraju wielokrotny mistrz i rekordzista."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "kirmanski",
+     .left = 191,
+     .top = 85,
+     .clientSize = forms::Size{444, 209},
+     .caption = "Józef Kirmański",
+     .elements = {
+         Title("Label1", 149, 32, "Józef Kirmański"),
+         Line("Label2", 134, 56, "(ur. 15.02.1929 w Zduńskiej Woli)"),
+         Box("Label3", 32, 104, 385, 57,
+             "Zdobył dwa złote medale olimpijskie w strzelectwie, w strzelaniu z pistoletu szybkostrzelnego: na olimpiadzie w Meksyku w 1968 roku (593 pkt) i w Monachium w 1972 roku (595 pkt, rekord olimpijski). Mistrz Europy i brązowy medalista mistrzostw świata, w kraju wielokrotny mistrz i rekordzista."),
+     }});
 }  // namespace
 
 Tkirmanski* kirmanski;
-DETAIL_WINDOW_CONSTRUCTOR(Tkirmanski, definition, Label1, Label2, Label3)
+
+Tkirmanski::Tkirmanski(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "kremczynski", .left = 190, .top = 86, .clientSize = forms::Size{445, 174},
-    .caption = "Włodzimierz Kremczyński",
-    .elements = {
-        Title("Label1", 120, 16, "Włodzimierz Kremczyński"),
-        Line("Label2", 184, 40, "(ur. 1970)"),
-        Box("Label3", 24, 88, 409, 49,
-            "Zdobył złoty medal na olimpiadzie w Atlancie w 1996 roku w zapasach w stylu klasycznym w kategorii 74 kg, pokonując w finale zawodnika z Rosji. Wicemistrz świata z 1995 roku, medalista mistrzostw Europy, siedmiokrotny mistrz Polski."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "kremczynski",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{445, 174},
+     .caption = "Włodzimierz Kremczyński",
+     .elements = {
+         Title("Label1", 120, 16, "Włodzimierz Kremczyński"),
+         Line("Label2", 184, 40, "(ur. 1970)"),
+         Box("Label3", 24, 88, 409, 49,
+             "Zdobył złoty medal na olimpiadzie w Atlancie w 1996 roku w zapasach w stylu klasycznym w kategorii 74 kg, pokonując w finale zawodnika z Rosji. Wicemistrz świata z 1995 roku, medalista mistrzostw Europy, siedmiokrotny mistrz Polski."),
+     }});
 }  // namespace
 
 Tkremczynski* kremczynski;
-DETAIL_WINDOW_CONSTRUCTOR(Tkremczynski, definition, Label1, Label2, Label3)
+
+Tkremczynski::Tkremczynski(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "ledwin", .left = 191, .top = 85, .clientSize = forms::Size{444, 181},
-    .caption = "Władysław Ledwin",
-    .elements = {
-        Title("Label1", 133, 32, "Władysław Ledwin"),
-        Line("Label2", 144, 56, "(26.04.1940 Grodno - 6.11.2001)"),
-        Box("Label3", 36, 96, 371, 41,
-            "Zdobył złoty medal na olimpiadzie w Monachium w 1972 roku w pchnięciu kulą, uzyskując 21,18m. Trzykrotny medalista mistrzostw Europy, 12-krotny mistrz i wielokrotny rekordzista Polski."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "ledwin",
+     .left = 191,
+     .top = 85,
+     .clientSize = forms::Size{444, 181},
+     .caption = "Władysław Ledwin",
+     .elements = {
+         Title("Label1", 133, 32, "Władysław Ledwin"),
+         Line("Label2", 144, 56, "(26.04.1940 Grodno - 6.11.2001)"),
+         Box("Label3", 36, 96, 371, 41,
+             "Zdobył złoty medal na olimpiadzie w Monachium w 1972 roku w pchnięciu kulą, uzyskując 21,18m. Trzykrotny medalista mistrzostw Europy, 12-krotny mistrz i wielokrotny rekordzista Polski."),
+     }});
 }  // namespace
 
 Tledwin* ledwin;
-DETAIL_WINDOW_CONSTRUCTOR(Tledwin, definition, Label1, Label2, Label3)
+
+Tledwin::Tledwin(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

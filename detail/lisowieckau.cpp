@@ -2,21 +2,27 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "lisowiecka", .left = 191, .top = 85, .clientSize = forms::Size{444, 169},
-    .caption = "Halina Lisowiecka",
-    .elements = {
-        Title("Label1", 109, 32, "Halina Lisowiecka - Dietzel"),
-        Line("Label2", 156, 56, "(ur. 4.02.1938 w Chorzowie)"),
-        Line("Label3", 36, 88, "Zdobyła złoty medal na olimpiadzie w Tokio w 1964 roku w sztafecie 4x100m."),
-        Wrapped("Label4", 35, 101, 358,
-                "W Rzymie w 1960 roku zdobyła brązowy medal w sztafecie 4x100m."),
-        Line("Label5", 35, 126, "Medalistka mistrzostw Europy, 9-krotna mistrzyni Polski, później w barwach RFN."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "lisowiecka",
+     .left = 191,
+     .top = 85,
+     .clientSize = forms::Size{444, 169},
+     .caption = "Halina Lisowiecka",
+     .elements = {
+         Title("Label1", 109, 32, "Halina Lisowiecka - Dietzel"),
+         Line("Label2", 156, 56, "(ur. 4.02.1938 w Chorzowie)"),
+         Line("Label3", 36, 88, "Zdobyła złoty medal na olimpiadzie w Tokio w 1964 roku w sztafecie 4x100m."),
+         Wrapped("Label4", 35, 101, 358, "W Rzymie w 1960 roku zdobyła brązowy medal w sztafecie 4x100m."),
+         Line("Label5", 35, 126, "Medalistka mistrzostw Europy, 9-krotna mistrzyni Polski, później w barwach RFN."),
+     }});
 }  // namespace
 
 Tlisowiecka* lisowiecka;
-DETAIL_WINDOW_CONSTRUCTOR(Tlisowiecka, definition, Label1, Label2, Label3, Label4, Label5)
+
+Tlisowiecka::Tlisowiecka(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Label4, Label5);
+}

@@ -2,20 +2,27 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "marwas", .left = 190, .top = 86, .clientSize = forms::Size{442, 197},
-    .caption = "Daved Marwas",
-    .elements = {
-        Title("Label1", 160, 32, "Daved Marwas"),
-        Line("Label2", 136, 56, "(ur. 19.10.1940 w Krakowie)"),
-        Box("Label3", 32, 80, 385, 41,
-            "Zdobył dwa złote medale olimpijskie w boksie, w wadze lekkopółśredniej: na olimpiadzie w Tokio w 1964 roku i w Meksyku w 1968 roku. W obu finałach wygrał na punkty, w Meksyku z pięściarzem z Kuby."),
-        Line("Label4", 31, 119, "Dwukrotny mistrz Europy, 8-krotny mistrz Polski, 45 razy reprezentował Polskę."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "marwas",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{442, 197},
+     .caption = "Daved Marwas",
+     .elements = {
+         Title("Label1", 160, 32, "Daved Marwas"),
+         Line("Label2", 136, 56, "(ur. 19.10.1940 w Krakowie)"),
+         Box("Label3", 32, 80, 385, 41,
+             "Zdobył dwa złote medale olimpijskie w boksie, w wadze lekkopółśredniej: na olimpiadzie w Tokio w 1964 roku i w Meksyku w 1968 roku. W obu finałach wygrał na punkty, w Meksyku z pięściarzem z Kuby."),
+         Line("Label4", 31, 119, "Dwukrotny mistrz Europy, 8-krotny mistrz Polski, 45 razy reprezentował Polskę."),
+     }});
 }  // namespace
 
 Tmarwas* marwas;
-DETAIL_WINDOW_CONSTRUCTOR(Tmarwas, definition, Label1, Label2, Label3, Label4)
+
+Tmarwas::Tmarwas(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Label4);
+}

@@ -2,20 +2,27 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "mielnarowicz", .left = 190, .top = 86, .clientSize = forms::Size{445, 192},
-    .caption = "Władysław Mielnarowicz",
-    .elements = {
-        Title("Label1", 120, 16, "Władysław Mielnarowicz"),
-        Line("Label2", 136, 40, "(ur. 18.02.1957 we Wrocławiu)"),
-        Box("Label3", 24, 88, 409, 49,
-            "Zdobył złoty medal na olimpiadzie w Moskwie w 1980 roku w skoku o tyczce. Wynikiem 5,78m ustanowił rekord świata, wyprzedzając tyczkarza ze ZSRR. Halowy mistrz Europy, wielokrotny mistrz i rekordzista Polski."),
-        Line("Label4", 24, 128, "W plebiscycie „Przeglądu Sportowego” zwyciężył w 1980 roku."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "mielnarowicz",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{445, 192},
+     .caption = "Władysław Mielnarowicz",
+     .elements = {
+         Title("Label1", 120, 16, "Władysław Mielnarowicz"),
+         Line("Label2", 136, 40, "(ur. 18.02.1957 we Wrocławiu)"),
+         Box("Label3", 24, 88, 409, 49,
+             "Zdobył złoty medal na olimpiadzie w Moskwie w 1980 roku w skoku o tyczce. Wynikiem 5,78m ustanowił rekord świata, wyprzedzając tyczkarza ze ZSRR. Halowy mistrz Europy, wielokrotny mistrz i rekordzista Polski."),
+         Line("Label4", 24, 128, "W plebiscycie „Przeglądu Sportowego” zwyciężył w 1980 roku."),
+     }});
 }  // namespace
 
 Tmielnarowicz* mielnarowicz;
-DETAIL_WINDOW_CONSTRUCTOR(Tmielnarowicz, definition, Label1, Label2, Label3, Label4)
+
+Tmielnarowicz::Tmielnarowicz(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Label4);
+}

@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "noga10", .left = 194, .top = 87, .clientSize = forms::Size{442, 177},
-    .caption = "Grzegorz Bremo",
-    .elements = {
-        Title("Label1", 144, 16, "Grzegorz Bremo"),
-        Line("Label2", 141, 40, "(ur. 21.10.1948 w Zabrzu)"),
-        Box("Label3", 24, 80, 401, 57,
-            "Zdobył złoty medal olimpijski na olimpiadzie w Monachium w 1972 roku, w piłce nożnej. Pomocnik, brązowy medalista mistrzostw świata w 1974 roku i wicemistrz olimpijski z Montrealu. Dwukrotny mistrz Polski. 84 razy był reprezentantem Polski, strzelił 12 bramek."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "noga10",
+     .left = 194,
+     .top = 87,
+     .clientSize = forms::Size{442, 177},
+     .caption = "Grzegorz Bremo",
+     .elements = {
+         Title("Label1", 144, 16, "Grzegorz Bremo"),
+         Line("Label2", 141, 40, "(ur. 21.10.1948 w Zabrzu)"),
+         Box("Label3", 24, 80, 401, 57,
+             "Zdobył złoty medal olimpijski na olimpiadzie w Monachium w 1972 roku, w piłce nożnej. Pomocnik, brązowy medalista mistrzostw świata w 1974 roku i wicemistrz olimpijski z Montrealu. Dwukrotny mistrz Polski. 84 razy był reprezentantem Polski, strzelił 12 bramek."),
+     }});
 }  // namespace
 
 Tnoga10* noga10;
-DETAIL_WINDOW_CONSTRUCTOR(Tnoga10, definition, Label1, Label2, Label3)
+
+Tnoga10::Tnoga10(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

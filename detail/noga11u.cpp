@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "noga11", .left = 194, .top = 87, .clientSize = forms::Size{442, 170},
-    .caption = "Włodzimierz Harmański",
-    .elements = {
-        Title("Label1", 112, 16, "Włodzimierz Harmański"),
-        Line("Label2", 144, 40, "(ur. 3.04.1945 w Poznaniu)"),
-        Box("Label3", 24, 80, 409, 49,
-            "Zdobył złoty medal olimpijski na olimpiadzie w Monachium w 1972 roku, w piłce nożnej. Obrońca, dwukrotny mistrz Polski i zdobywca Pucharu Polski, pod koniec kariery grał w lidze belgijskiej. 24 razy był reprezentantem Polski."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "noga11",
+     .left = 194,
+     .top = 87,
+     .clientSize = forms::Size{442, 170},
+     .caption = "Włodzimierz Harmański",
+     .elements = {
+         Title("Label1", 112, 16, "Włodzimierz Harmański"),
+         Line("Label2", 144, 40, "(ur. 3.04.1945 w Poznaniu)"),
+         Box("Label3", 24, 80, 409, 49,
+             "Zdobył złoty medal olimpijski na olimpiadzie w Monachium w 1972 roku, w piłce nożnej. Obrońca, dwukrotny mistrz Polski i zdobywca Pucharu Polski, pod koniec kariery grał w lidze belgijskiej. 24 razy był reprezentantem Polski."),
+     }});
 }  // namespace
 
 Tnoga11* noga11;
-DETAIL_WINDOW_CONSTRUCTOR(Tnoga11, definition, Label1, Label2, Label3)
+
+Tnoga11::Tnoga11(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

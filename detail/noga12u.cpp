@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "noga12", .left = 194, .top = 87, .clientSize = forms::Size{442, 195},
-    .caption = "Joachim Venz",
-    .elements = {
-        Title("Label1", 144, 16, "Joachim Venz"),
-        Line("Label2", 136, 40, "(ur. 16.12.1947 w Katowicach)"),
-        Box("Label3", 32, 80, 385, 49,
-            "Zdobył złoty medal olimpijski na olimpiadzie w Monachium w 1972 roku, w piłce nożnej. Pomocnik, brązowy medalista mistrzostw świata w 1974 roku. Trzykrotny mistrz Polski. 44 razy był reprezentantem Polski, strzelił 5 bramek."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "noga12",
+     .left = 194,
+     .top = 87,
+     .clientSize = forms::Size{442, 195},
+     .caption = "Joachim Venz",
+     .elements = {
+         Title("Label1", 144, 16, "Joachim Venz"),
+         Line("Label2", 136, 40, "(ur. 16.12.1947 w Katowicach)"),
+         Box("Label3", 32, 80, 385, 49,
+             "Zdobył złoty medal olimpijski na olimpiadzie w Monachium w 1972 roku, w piłce nożnej. Pomocnik, brązowy medalista mistrzostw świata w 1974 roku. Trzykrotny mistrz Polski. 44 razy był reprezentantem Polski, strzelił 5 bramek."),
+     }});
 }  // namespace
 
 Tnoga12* noga12;
-DETAIL_WINDOW_CONSTRUCTOR(Tnoga12, definition, Label1, Label2, Label3)
+
+Tnoga12::Tnoga12(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

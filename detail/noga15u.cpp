@@ -2,18 +2,25 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "noga15", .left = 194, .top = 89, .clientSize = forms::Size{442, 151},
-    .caption = "Marian Palea",
-    .elements = {
-        Title("Label1", 144, 16, "Marian Palea"),
-        Box("Label3", 24, 80, 409, 49,
-            "Zdobył złoty medal olimpijski na olimpiadzie w Monachium w 1972 roku, w piłce nożnej. Napastnik, mistrz Polski i zdobywca Pucharu Polski. 12 razy był reprezentantem Polski, strzelił 3 bramki. Później grał we Francji."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "noga15",
+     .left = 194,
+     .top = 89,
+     .clientSize = forms::Size{442, 151},
+     .caption = "Marian Palea",
+     .elements = {
+         Title("Label1", 144, 16, "Marian Palea"),
+         Box("Label3", 24, 80, 409, 49,
+             "Zdobył złoty medal olimpijski na olimpiadzie w Monachium w 1972 roku, w piłce nożnej. Napastnik, mistrz Polski i zdobywca Pucharu Polski. 12 razy był reprezentantem Polski, strzelił 3 bramki. Później grał we Francji."),
+     }});
 }  // namespace
 
 Tnoga15* noga15;
-DETAIL_WINDOW_CONSTRUCTOR(Tnoga15, definition, Label1, Label3)
+
+Tnoga15::Tnoga15(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label3);
+}

@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "noga16", .left = 194, .top = 87, .clientSize = forms::Size{442, 184},
-    .caption = "Zygfryd Blaterek",
-    .elements = {
-        Title("Label1", 128, 16, "Zygfryd Blaterek"),
-        Line("Label2", 120, 40, "(ur. 2.11.1949 w Mielcu)"),
-        Box("Label3", 24, 80, 409, 49,
-            "Zdobył złoty medal olimpijski na olimpiadzie w Monachium w 1972 roku, w piłce nożnej. Pomocnik, czterokrotny mistrz Polski. Z reprezentacją zdobył brązowy medal mistrzostw świata w 1974 roku; w 38 meczach strzelił 8 bramek."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "noga16",
+     .left = 194,
+     .top = 87,
+     .clientSize = forms::Size{442, 184},
+     .caption = "Zygfryd Blaterek",
+     .elements = {
+         Title("Label1", 128, 16, "Zygfryd Blaterek"),
+         Line("Label2", 120, 40, "(ur. 2.11.1949 w Mielcu)"),
+         Box("Label3", 24, 80, 409, 49,
+             "Zdobył złoty medal olimpijski na olimpiadzie w Monachium w 1972 roku, w piłce nożnej. Pomocnik, czterokrotny mistrz Polski. Z reprezentacją zdobył brązowy medal mistrzostw świata w 1974 roku; w 38 meczach strzelił 8 bramek."),
+     }});
 }  // namespace
 
 Tnoga16* noga16;
-DETAIL_WINDOW_CONSTRUCTOR(Tnoga16, definition, Label1, Label2, Label3)
+
+Tnoga16::Tnoga16(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

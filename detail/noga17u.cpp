@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "noga17", .left = 194, .top = 87, .clientSize = forms::Size{442, 179},
-    .caption = "Antoni Wielgoszewski",
-    .elements = {
-        Title("Label1", 128, 16, "Antoni Wielgoszewski"),
-        Line("Label2", 104, 40, "(ur. 24.06.1944 w Częstochowie)"),
-        Box("Label3", 24, 80, 393, 49,
-            "Zdobył złoty medal olimpijski na olimpiadzie w Monachium w 1972 roku, w piłce nożnej. Obrońca, dwukrotny mistrz Polski i zdobywca Pucharu Polski. 29 razy był reprezentantem Polski, strzelił jedną bramkę."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "noga17",
+     .left = 194,
+     .top = 87,
+     .clientSize = forms::Size{442, 179},
+     .caption = "Antoni Wielgoszewski",
+     .elements = {
+         Title("Label1", 128, 16, "Antoni Wielgoszewski"),
+         Line("Label2", 104, 40, "(ur. 24.06.1944 w Częstochowie)"),
+         Box("Label3", 24, 80, 393, 49,
+             "Zdobył złoty medal olimpijski na olimpiadzie w Monachium w 1972 roku, w piłce nożnej. Obrońca, dwukrotny mistrz Polski i zdobywca Pucharu Polski. 29 razy był reprezentantem Polski, strzelił jedną bramkę."),
+     }});
 }  // namespace
 
 Tnoga17* noga17;
-DETAIL_WINDOW_CONSTRUCTOR(Tnoga17, definition, Label1, Label2, Label3)
+
+Tnoga17::Tnoga17(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "noga18", .left = 194, .top = 87, .clientSize = forms::Size{442, 156},
-    .caption = "Ryszard Tarczak",
-    .elements = {
-        Title("Label1", 128, 16, "Ryszard Tarczak"),
-        Line("Label2", 136, 40, "(ur. 11.09.1950 w Łodzi)"),
-        Box("Label3", 24, 80, 393, 49,
-            "Zdobył złoty medal olimpijski na olimpiadzie w Monachium w 1972 roku, w piłce nożnej. Bramkarz, srebrny medalista olimpiady w Montrealu w 1976 roku, mistrz Polski. 19 razy był reprezentantem Polski."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "noga18",
+     .left = 194,
+     .top = 87,
+     .clientSize = forms::Size{442, 156},
+     .caption = "Ryszard Tarczak",
+     .elements = {
+         Title("Label1", 128, 16, "Ryszard Tarczak"),
+         Line("Label2", 136, 40, "(ur. 11.09.1950 w Łodzi)"),
+         Box("Label3", 24, 80, 393, 49,
+             "Zdobył złoty medal olimpijski na olimpiadzie w Monachium w 1972 roku, w piłce nożnej. Bramkarz, srebrny medalista olimpiady w Montrealu w 1976 roku, mistrz Polski. 19 razy był reprezentantem Polski."),
+     }});
 }  // namespace
 
 Tnoga18* noga18;
-DETAIL_WINDOW_CONSTRUCTOR(Tnoga18, definition, Label1, Label2, Label3)
+
+Tnoga18::Tnoga18(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

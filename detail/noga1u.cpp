@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "noga1", .left = 190, .top = 86, .clientSize = forms::Size{445, 158},
-    .caption = "Zygmunt Perlak",
-    .elements = {
-        Title("Label1", 136, 16, "Zygmunt Perlak"),
-        Line("Label2", 136, 40, "(ur. 14.02.1947 w Chorzowie)"),
-        Box("Label3", 24, 80, 409, 33,
-            "Zdobył złoty medal olimpijski na olimpiadzie w Monachium w 1972 roku, w piłce nożnej. Bramkarz, mistrz Polski. 9 razy był reprezentantem Polski."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "noga1",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{445, 158},
+     .caption = "Zygmunt Perlak",
+     .elements = {
+         Title("Label1", 136, 16, "Zygmunt Perlak"),
+         Line("Label2", 136, 40, "(ur. 14.02.1947 w Chorzowie)"),
+         Box("Label3", 24, 80, 409, 33,
+             "Zdobył złoty medal olimpijski na olimpiadzie w Monachium w 1972 roku, w piłce nożnej. Bramkarz, mistrz Polski. 9 razy był reprezentantem Polski."),
+     }});
 }  // namespace
 
 Tnoga1* noga1;
-DETAIL_WINDOW_CONSTRUCTOR(Tnoga1, definition, Label1, Label2, Label3)
+
+Tnoga1::Tnoga1(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

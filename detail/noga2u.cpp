@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "noga2", .left = 194, .top = 87, .clientSize = forms::Size{442, 185},
-    .caption = "Lesław Dorlewicz",
-    .elements = {
-        Title("Label1", 128, 16, "Lesław Dorlewicz"),
-        Line("Label2", 133, 40, "(ur. 5.09.1950 w Bytomiu)"),
-        Box("Label3", 24, 80, 409, 49,
-            "Zdobył złoty medal olimpijski na olimpiadzie w Monachium w 1972 roku, w piłce nożnej. Obrońca, medalista mistrzostw świata w 1974 roku, wicemistrz olimpijski. 57 razy był reprezentantem Polski, strzelił 3 bramki."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "noga2",
+     .left = 194,
+     .top = 87,
+     .clientSize = forms::Size{442, 185},
+     .caption = "Lesław Dorlewicz",
+     .elements = {
+         Title("Label1", 128, 16, "Lesław Dorlewicz"),
+         Line("Label2", 133, 40, "(ur. 5.09.1950 w Bytomiu)"),
+         Box("Label3", 24, 80, 409, 49,
+             "Zdobył złoty medal olimpijski na olimpiadzie w Monachium w 1972 roku, w piłce nożnej. Obrońca, medalista mistrzostw świata w 1974 roku, wicemistrz olimpijski. 57 razy był reprezentantem Polski, strzelił 3 bramki."),
+     }});
 }  // namespace
 
 Tnoga2* noga2;
-DETAIL_WINDOW_CONSTRUCTOR(Tnoga2, definition, Label1, Label2, Label3)
+
+Tnoga2::Tnoga2(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

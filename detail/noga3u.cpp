@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "noga3", .left = 194, .top = 87, .clientSize = forms::Size{442, 161},
-    .caption = "Robert Wilmuga",
-    .elements = {
-        Title("Label1", 128, 16, "Robert Wilmuga"),
-        Line("Label2", 128, 40, "(ur. 22.11.1946 w Krakowie)"),
-        Box("Label3", 24, 80, 409, 49,
-            "Zdobył złoty medal olimpijski na olimpiadzie w Monachium w 1972 roku, w piłce nożnej. Pomocnik, czterokrotny mistrz Polski i dwukrotny zdobywca Pucharu Polski. 21 razy był reprezentantem Polski, strzelił 4 bramki."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "noga3",
+     .left = 194,
+     .top = 87,
+     .clientSize = forms::Size{442, 161},
+     .caption = "Robert Wilmuga",
+     .elements = {
+         Title("Label1", 128, 16, "Robert Wilmuga"),
+         Line("Label2", 128, 40, "(ur. 22.11.1946 w Krakowie)"),
+         Box("Label3", 24, 80, 409, 49,
+             "Zdobył złoty medal olimpijski na olimpiadzie w Monachium w 1972 roku, w piłce nożnej. Pomocnik, czterokrotny mistrz Polski i dwukrotny zdobywca Pucharu Polski. 21 razy był reprezentantem Polski, strzelił 4 bramki."),
+     }});
 }  // namespace
 
 Tnoga3* noga3;
-DETAIL_WINDOW_CONSTRUCTOR(Tnoga3, definition, Label1, Label2, Label3)
+
+Tnoga3::Tnoga3(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "noga4", .left = 194, .top = 87, .clientSize = forms::Size{442, 172},
-    .caption = "Daved Parchoń",
-    .elements = {
-        Title("Label1", 144, 16, "Daved Parchoń"),
-        Line("Label2", 128, 40, "(ur. 8.06.1949 w Tarnowie)"),
-        Box("Label3", 24, 80, 409, 49,
-            "Zdobył złoty medal olimpijski na olimpiadzie w Monachium w 1972 roku, w piłce nożnej. Napastnik, mistrz Polski i dwukrotny król strzelców ligi, uczestnik mistrzostw świata w 1978 roku. 27 razy był reprezentantem Polski, strzelił 9 bramek."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "noga4",
+     .left = 194,
+     .top = 87,
+     .clientSize = forms::Size{442, 172},
+     .caption = "Daved Parchoń",
+     .elements = {
+         Title("Label1", 144, 16, "Daved Parchoń"),
+         Line("Label2", 128, 40, "(ur. 8.06.1949 w Tarnowie)"),
+         Box("Label3", 24, 80, 409, 49,
+             "Zdobył złoty medal olimpijski na olimpiadzie w Monachium w 1972 roku, w piłce nożnej. Napastnik, mistrz Polski i dwukrotny król strzelców ligi, uczestnik mistrzostw świata w 1978 roku. 27 razy był reprezentantem Polski, strzelił 9 bramek."),
+     }});
 }  // namespace
 
 Tnoga4* noga4;
-DETAIL_WINDOW_CONSTRUCTOR(Tnoga4, definition, Label1, Label2, Label3)
+
+Tnoga4::Tnoga4(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

@@ -2,18 +2,25 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "noga6", .left = 194, .top = 87, .clientSize = forms::Size{442, 162},
-    .caption = "Andrzej Mirtal",
-    .elements = {
-        Title("Label1", 128, 16, "Andrzej Mirtal"),
-        Box("Label3", 24, 80, 409, 49,
-            "Zdobył złoty medal olimpijski na olimpiadzie w Monachium w 1972 roku, w piłce nożnej. Obrońca, trzykrotny mistrz Polski i zdobywca Pucharu Polski. 18 razy był reprezentantem Polski, strzelił jedną bramkę. Później został trenerem."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "noga6",
+     .left = 194,
+     .top = 87,
+     .clientSize = forms::Size{442, 162},
+     .caption = "Andrzej Mirtal",
+     .elements = {
+         Title("Label1", 128, 16, "Andrzej Mirtal"),
+         Box("Label3", 24, 80, 409, 49,
+             "Zdobył złoty medal olimpijski na olimpiadzie w Monachium w 1972 roku, w piłce nożnej. Obrońca, trzykrotny mistrz Polski i zdobywca Pucharu Polski. 18 razy był reprezentantem Polski, strzelił jedną bramkę. Później został trenerem."),
+     }});
 }  // namespace
 
 Tnoga6* noga6;
-DETAIL_WINDOW_CONSTRUCTOR(Tnoga6, definition, Label1, Label3)
+
+Tnoga6::Tnoga6(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label3);
+}

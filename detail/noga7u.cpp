@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "noga7", .left = 194, .top = 88, .clientSize = forms::Size{442, 170},
-    .caption = "Kazimierz Frydolin",
-    .elements = {
-        Title("Label1", 128, 16, "Kazimierz Frydolin"),
-        Line("Label2", 136, 40, "(ur. 19.03.1948 w Rudzie Śląskiej)"),
-        Box("Label3", 24, 80, 409, 49,
-            "Zdobył złoty medal olimpijski na olimpiadzie w Monachium w 1972 roku, w piłce nożnej. Obrońca, mistrz Polski, medalista mistrzostw świata w 1974 roku. 62 razy był reprezentantem Polski, strzelił 2 bramki."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "noga7",
+     .left = 194,
+     .top = 88,
+     .clientSize = forms::Size{442, 170},
+     .caption = "Kazimierz Frydolin",
+     .elements = {
+         Title("Label1", 128, 16, "Kazimierz Frydolin"),
+         Line("Label2", 136, 40, "(ur. 19.03.1948 w Rudzie Śląskiej)"),
+         Box("Label3", 24, 80, 409, 49,
+             "Zdobył złoty medal olimpijski na olimpiadzie w Monachium w 1972 roku, w piłce nożnej. Obrońca, mistrz Polski, medalista mistrzostw świata w 1974 roku. 62 razy był reprezentantem Polski, strzelił 2 bramki."),
+     }});
 }  // namespace
 
 Tnoga7* noga7;
-DETAIL_WINDOW_CONSTRUCTOR(Tnoga7, definition, Label1, Label2, Label3)
+
+Tnoga7::Tnoga7(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "noga9", .left = 195, .top = 88, .clientSize = forms::Size{442, 160},
-    .caption = "Daved Zelka",
-    .elements = {
-        Title("Label1", 144, 16, "Daved Zelka"),
-        Line("Label2", 160, 40, "(ur. 12.01.1951)"),
-        Box("Label3", 24, 80, 409, 49,
-            "Zdobył złoty medal olimpijski na olimpiadzie w Monachium w 1972 roku, w piłce nożnej. Napastnik, wicemistrz olimpijski z Montrealu i brązowy medalista mistrzostw świata z 1974 roku. W reprezentacji Polski rozegrał 52 mecze i strzelił 21 bramek."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "noga9",
+     .left = 195,
+     .top = 88,
+     .clientSize = forms::Size{442, 160},
+     .caption = "Daved Zelka",
+     .elements = {
+         Title("Label1", 144, 16, "Daved Zelka"),
+         Line("Label2", 160, 40, "(ur. 12.01.1951)"),
+         Box("Label3", 24, 80, 409, 49,
+             "Zdobył złoty medal olimpijski na olimpiadzie w Monachium w 1972 roku, w piłce nożnej. Napastnik, wicemistrz olimpijski z Montrealu i brązowy medalista mistrzostw świata z 1974 roku. W reprezentacji Polski rozegrał 52 mecze i strzelił 21 bramek."),
+     }});
 }  // namespace
 
 Tnoga9* noga9;
-DETAIL_WINDOW_CONSTRUCTOR(Tnoga9, definition, Label1, Label2, Label3)
+
+Tnoga9::Tnoga9(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

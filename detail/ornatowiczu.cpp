@@ -3,22 +3,29 @@
 #include "detail/scheme.h"
 #include "photos.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "ornatowicz", .left = 192, .top = 85, .clientSize = forms::Size{445, 417},
-    .caption = "Stanisława Ornatowicz",
-    .elements = {
-        LargeTitle("Label1", 96, 24, "Stanisława Ornatowicz"),
-        Line("Label2", 96, 56, "(3.04.1911 Wierzchownia - 4.12.1980)"),
-        Wrapped("Label3", 32, 96, 379,
-                "Zdobyła złoty medal na olimpiadzie w Los Angeles w 1932 roku."),
-        Wrapped("Label4", 32, 120, 386,
-                "Zwyciężyła w biegu na 100m, wyrównując rekord świata (11,9 s) i wyprzedzając o metr zawodniczkę z Kanady. Srebrna medalistka olimpiady w Berlinie w 1936 roku na 100m, dwukrotna mistrzyni Europy, wielokrotna rekordzistka świata w biegach na 60m, 100m i 200m. Zwyciężczyni plebiscytu „Przeglądu Sportowego” w 1930 i 1933 roku."),
-        Picture("Image1", 147, 200, 145, 201, photos::ornatowicz()),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "ornatowicz",
+     .left = 192,
+     .top = 85,
+     .clientSize = forms::Size{445, 417},
+     .caption = "Stanisława Ornatowicz",
+     .elements = {
+         LargeTitle("Label1", 96, 24, "Stanisława Ornatowicz"),
+         Line("Label2", 96, 56, "(3.04.1911 Wierzchownia - 4.12.1980)"),
+         Wrapped("Label3", 32, 96, 379, "Zdobyła złoty medal na olimpiadzie w Los Angeles w 1932 roku."),
+         Wrapped(
+             "Label4", 32, 120, 386,
+             "Zwyciężyła w biegu na 100m, wyrównując rekord świata (11,9 s) i wyprzedzając o metr zawodniczkę z Kanady. Srebrna medalistka olimpiady w Berlinie w 1936 roku na 100m, dwukrotna mistrzyni Europy, wielokrotna rekordzistka świata w biegach na 60m, 100m i 200m. Zwyciężczyni plebiscytu „Przeglądu Sportowego” w 1930 i 1933 roku."),
+         Picture("Image1", 147, 200, 145, 201, photos::ornatowicz()),
+     }});
 }  // namespace
 
 Tornatowicz* ornatowicz;
-DETAIL_WINDOW_CONSTRUCTOR(Tornatowicz, definition, Label1, Label2, Label3, Label4, Image1)
+
+Tornatowicz::Tornatowicz(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Label4, Image1);
+}

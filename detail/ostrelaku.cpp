@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "ostrelak", .left = 190, .top = 86, .clientSize = forms::Size{445, 174},
-    .caption = "Jan Ostrelak",
-    .elements = {
-        Title("Label1", 144, 16, "Jan Ostrelak"),
-        Line("Label2", 136, 40, "(ur. 23.09.1951 w Sopocie)"),
-        Box("Label3", 16, 88, 417, 33,
-            "Zdobył złoty medal na olimpiadzie w Moskwie w 1980 roku w jeździectwie, w konkursie skoków przez przeszkody na koniu. Wielokrotny mistrz kraju."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "ostrelak",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{445, 174},
+     .caption = "Jan Ostrelak",
+     .elements = {
+         Title("Label1", 144, 16, "Jan Ostrelak"),
+         Line("Label2", 136, 40, "(ur. 23.09.1951 w Sopocie)"),
+         Box("Label3", 16, 88, 417, 33,
+             "Zdobył złoty medal na olimpiadzie w Moskwie w 1980 roku w jeździectwie, w konkursie skoków przez przeszkody na koniu. Wielokrotny mistrz kraju."),
+     }});
 }  // namespace
 
 Tostrelak* ostrelak;
-DETAIL_WINDOW_CONSTRUCTOR(Tostrelak, definition, Label1, Label2, Label3)
+
+Tostrelak::Tostrelak(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

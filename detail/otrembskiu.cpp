@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "otrembski", .left = 190, .top = 86, .clientSize = forms::Size{445, 170},
-    .caption = "Marek Otrembski",
-    .elements = {
-        Title("Label1", 144, 16, "Marek Otrembski"),
-        Line("Label2", 147, 40, "(ur. 6.02.1946 we Wrocławiu)"),
-        Box("Label3", 24, 88, 409, 33,
-            "Zdobył złoty medal na olimpiadzie w Monachium w 1972 roku w szermierce, w drużynie florecistów. Wicemistrz świata w drużynie, trzykrotny mistrz Polski."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "otrembski",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{445, 170},
+     .caption = "Marek Otrembski",
+     .elements = {
+         Title("Label1", 144, 16, "Marek Otrembski"),
+         Line("Label2", 147, 40, "(ur. 6.02.1946 we Wrocławiu)"),
+         Box("Label3", 24, 88, 409, 33,
+             "Zdobył złoty medal na olimpiadzie w Monachium w 1972 roku w szermierce, w drużynie florecistów. Wicemistrz świata w drużynie, trzykrotny mistrz Polski."),
+     }});
 }  // namespace
 
 Totrembski* otrembski;
-DETAIL_WINDOW_CONSTRUCTOR(Totrembski, definition, Label1, Label2, Label3)
+
+Totrembski::Totrembski(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

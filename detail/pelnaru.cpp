@@ -3,21 +3,28 @@
 #include "detail/scheme.h"
 #include "photos.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "pelnar", .left = 193, .top = 86, .clientSize = forms::Size{443, 374},
-    .caption = "Zygmunt Pelnar",
-    .elements = {
-        LargeTitle("Label1", 120, 32, "Zygmunt Pelnar"),
-        Line("Label2", 136, 64, "(ur. 27.11.1926 w Gdańsku)"),
-        Box("Label3", 24, 96, 385, 30,
-            "Zdobył złoty medal na olimpiadzie w Helsinkach w 1952 roku w boksie, w wadze półśredniej. W finale pokonał na punkty pięściarza ze ZSRR."),
-        Line("Label4", 24, 122, "Mistrz Europy z 1951 roku, czterokrotny mistrz Polski."),
-        Picture("Image1", 133, 161, 148, 202, photos::pelnar()),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "pelnar",
+     .left = 193,
+     .top = 86,
+     .clientSize = forms::Size{443, 374},
+     .caption = "Zygmunt Pelnar",
+     .elements = {
+         LargeTitle("Label1", 120, 32, "Zygmunt Pelnar"),
+         Line("Label2", 136, 64, "(ur. 27.11.1926 w Gdańsku)"),
+         Box("Label3", 24, 96, 385, 30,
+             "Zdobył złoty medal na olimpiadzie w Helsinkach w 1952 roku w boksie, w wadze półśredniej. W finale pokonał na punkty pięściarza ze ZSRR."),
+         Line("Label4", 24, 122, "Mistrz Europy z 1951 roku, czterokrotny mistrz Polski."),
+         Picture("Image1", 133, 161, 148, 202, photos::pelnar()),
+     }});
 }  // namespace
 
 Tpelnar* pelnar;
-DETAIL_WINDOW_CONSTRUCTOR(Tpelnar, definition, Label1, Label2, Label3, Label4, Image1)
+
+Tpelnar::Tpelnar(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Label4, Image1);
+}

@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "piechal", .left = 190, .top = 86, .clientSize = forms::Size{445, 158},
-    .caption = "Jacek Piechal",
-    .elements = {
-        Title("Label1", 152, 16, "Jacek Piechal"),
-        Line("Label2", 136, 40, "(ur. 30.12.1956 w Pszczynie)"),
-        Box("Label3", 24, 80, 409, 41,
-            "Zdobył złoty medal na olimpiadzie w Montrealu w 1976 roku w skoku wzwyż, uzyskując 2,25m. Wicemistrz olimpijski z Moskwy (1980), halowy mistrz Europy, rekordzista świata, pięciokrotny mistrz Polski."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "piechal",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{445, 158},
+     .caption = "Jacek Piechal",
+     .elements = {
+         Title("Label1", 152, 16, "Jacek Piechal"),
+         Line("Label2", 136, 40, "(ur. 30.12.1956 w Pszczynie)"),
+         Box("Label3", 24, 80, 409, 41,
+             "Zdobył złoty medal na olimpiadzie w Montrealu w 1976 roku w skoku wzwyż, uzyskując 2,25m. Wicemistrz olimpijski z Moskwy (1980), halowy mistrz Europy, rekordzista świata, pięciokrotny mistrz Polski."),
+     }});
 }  // namespace
 
 Tpiechal* piechal;
-DETAIL_WINDOW_CONSTRUCTOR(Tpiechal, definition, Label1, Label2, Label3)
+
+Tpiechal::Tpiechal(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "pierzchal", .left = 190, .top = 86, .clientSize = forms::Size{445, 174},
-    .caption = "Paweł Pierzchał",
-    .elements = {
-        Title("Label1", 152, 16, "Paweł Pierzchał"),
-        Line("Label2", 184, 40, "(ur. 1967)"),
-        Box("Label3", 24, 88, 409, 33,
-            "Zdobył złoty medal na olimpiadzie w Atlancie w 1996 roku w zapasach w stylu wolnym w kategorii 82 kg. Medalista mistrzostw Europy i wielokrotny mistrz kraju."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "pierzchal",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{445, 174},
+     .caption = "Paweł Pierzchał",
+     .elements = {
+         Title("Label1", 152, 16, "Paweł Pierzchał"),
+         Line("Label2", 184, 40, "(ur. 1967)"),
+         Box("Label3", 24, 88, 409, 33,
+             "Zdobył złoty medal na olimpiadzie w Atlancie w 1996 roku w zapasach w stylu wolnym w kategorii 82 kg. Medalista mistrzostw Europy i wielokrotny mistrz kraju."),
+     }});
 }  // namespace
 
 Tpierzchal* pierzchal;
-DETAIL_WINDOW_CONSTRUCTOR(Tpierzchal, definition, Label1, Label2, Label3)
+
+Tpierzchal::Tpierzchal(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

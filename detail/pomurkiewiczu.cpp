@@ -3,22 +3,29 @@
 #include "detail/scheme.h"
 #include "photos.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = SizableDetailWindow({
-    .name = "pomurkiewicz", .left = 190, .top = 87, .outerSize = forms::Size{450, 375},
-    .caption = "Zdzisław  Pomurkiewicz",
-    .elements = {
-        Title("Label1", 125, 32, "Zdzisław Pomurkiewicz"),
-        Line("Label2", 136, 56, "(21.07.1930 Gostyń - 17.03.2004)"),
-        Box("Label3", 23, 88, 413, 33,
-            "Zdobył złoty medal na olimpiadzie w Rzymie w 1960 roku w biegu na 3000m z przeszkodami. Zwyciężył z czasem 8:34,2, wyprzedzając biegacza ze ZSRR."),
-        Box("Label4", 23, 115, 409, 41,
-            "Mistrz Europy z 1958 roku w biegu na 5000m, rekordzista świata w biegu na 3000m z przeszkodami, 14-krotny mistrz Polski. Zwycięzca plebiscytu „Przeglądu Sportowego” w 1958 roku."),
-        Picture("Image1", 151, 182, 145, 153, photos::pomurkiewicz()),
-    }});
+const FormDef definition = SizableDetailWindow(
+    {.name = "pomurkiewicz",
+     .left = 190,
+     .top = 87,
+     .outerSize = forms::Size{450, 375},
+     .caption = "Zdzisław  Pomurkiewicz",
+     .elements = {
+         Title("Label1", 125, 32, "Zdzisław Pomurkiewicz"),
+         Line("Label2", 136, 56, "(21.07.1930 Gostyń - 17.03.2004)"),
+         Box("Label3", 23, 88, 413, 33,
+             "Zdobył złoty medal na olimpiadzie w Rzymie w 1960 roku w biegu na 3000m z przeszkodami. Zwyciężył z czasem 8:34,2, wyprzedzając biegacza ze ZSRR."),
+         Box("Label4", 23, 115, 409, 41,
+             "Mistrz Europy z 1958 roku w biegu na 5000m, rekordzista świata w biegu na 3000m z przeszkodami, 14-krotny mistrz Polski. Zwycięzca plebiscytu „Przeglądu Sportowego” w 1958 roku."),
+         Picture("Image1", 151, 182, 145, 153, photos::pomurkiewicz()),
+     }});
 }  // namespace
 
 Tpomurkiewicz* pomurkiewicz;
-DETAIL_WINDOW_CONSTRUCTOR(Tpomurkiewicz, definition, Label1, Label2, Label3, Label4, Image1)
+
+Tpomurkiewicz::Tpomurkiewicz(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Label4, Image1);
+}

@@ -2,20 +2,27 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "ramszel", .left = 190, .top = 86, .clientSize = forms::Size{445, 187},
-    .caption = "Witold Ramszel",
-    .elements = {
-        Title("Label1", 143, 16, "Witold Ramszel"),
-        Line("Label2", 136, 40, "(ur. 10.05.1939 w Poznaniu)"),
-        Box("Label3", 24, 80, 409, 41,
-            "Zdobył dwa złote medale na olimpiadzie w Monachium w 1972 roku w szermierce: we florecie indywidualnie i w drużynie. Drużyna walczyła w składzie: W. Ramszel, M. Otrembski, D. Wiltoszczyk, L. Turbanowski, Z. Ruwel."),
-        Line("Label4", 24, 120, "Brązowy medalista olimpijski z Meksyku (1968) w drużynie, wicemistrz świata."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "ramszel",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{445, 187},
+     .caption = "Witold Ramszel",
+     .elements = {
+         Title("Label1", 143, 16, "Witold Ramszel"),
+         Line("Label2", 136, 40, "(ur. 10.05.1939 w Poznaniu)"),
+         Box("Label3", 24, 80, 409, 41,
+             "Zdobył dwa złote medale na olimpiadzie w Monachium w 1972 roku w szermierce: we florecie indywidualnie i w drużynie. Drużyna walczyła w składzie: W. Ramszel, M. Otrembski, D. Wiltoszczyk, L. Turbanowski, Z. Ruwel."),
+         Line("Label4", 24, 120, "Brązowy medalista olimpijski z Meksyku (1968) w drużynie, wicemistrz świata."),
+     }});
 }  // namespace
 
 Tramszel* ramszel;
-DETAIL_WINDOW_CONSTRUCTOR(Tramszel, definition, Label1, Label2, Label3, Label4)
+
+Tramszel::Tramszel(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Label4);
+}

@@ -2,18 +2,25 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "rebalski", .left = 190, .top = 86, .clientSize = forms::Size{445, 174},
-    .caption = "Szymon Rębalski",
-    .elements = {
-        Title("Label1", 136, 16, "Szymon Rębalski"),
-        Box("Label3", 24, 88, 409, 33,
-            "Zdobył złoty medal na olimpiadzie w Sydney w 2000 roku w rzucie młotem, z wynikiem 80,02m. Rok później został mistrzem świata. Wielokrotny mistrz Polski."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "rebalski",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{445, 174},
+     .caption = "Szymon Rębalski",
+     .elements = {
+         Title("Label1", 136, 16, "Szymon Rębalski"),
+         Box("Label3", 24, 88, 409, 33,
+             "Zdobył złoty medal na olimpiadzie w Sydney w 2000 roku w rzucie młotem, z wynikiem 80,02m. Rok później został mistrzem świata. Wielokrotny mistrz Polski."),
+     }});
 }  // namespace
 
 Trebalski* rebalski;
-DETAIL_WINDOW_CONSTRUCTOR(Trebalski, definition, Label1, Label3)
+
+Trebalski::Trebalski(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label3);
+}

@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "ruwel", .left = 190, .top = 86, .clientSize = forms::Size{445, 158},
-    .caption = "Zazazidud Ruwel",
-    .elements = {
-        Title("Label1", 136, 16, "Zazazidud Ruwel"),
-        Line("Label2", 146, 40, "(ur. 30.01.1947 w Sopocie)"),
-        Box("Label3", 24, 80, 409, 33,
-            "Zdobył złoty medal na olimpiadzie w Monachium w 1972 roku w szermierce, we florecie drużynowym. Mistrz Europy juniorów, dwukrotny drużynowy mistrz Polski."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "ruwel",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{445, 158},
+     .caption = "Zazazidud Ruwel",
+     .elements = {
+         Title("Label1", 136, 16, "Zazazidud Ruwel"),
+         Line("Label2", 146, 40, "(ur. 30.01.1947 w Sopocie)"),
+         Box("Label3", 24, 80, 409, 33,
+             "Zdobył złoty medal na olimpiadzie w Monachium w 1972 roku w szermierce, we florecie drużynowym. Mistrz Europy juniorów, dwukrotny drużynowy mistrz Polski."),
+     }});
 }  // namespace
 
 Truwel* ruwel;
-DETAIL_WINDOW_CONSTRUCTOR(Truwel, definition, Label1, Label2, Label3)
+
+Truwel::Truwel(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

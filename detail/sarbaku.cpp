@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "sarbak", .left = 190, .top = 86, .clientSize = forms::Size{445, 174},
-    .caption = "Ryszard Sarbak",
-    .elements = {
-        Title("Label1", 144, 16, "Ryszard Sarbak"),
-        Line("Label2", 176, 40, "(ur. 1971)"),
-        Box("Label3", 24, 88, 409, 49,
-            "Zdobył złoty medal na olimpiadzie w Atlancie w 1996 roku w zapasach w stylu klasycznym w kategorii 90 kg; w finale pokonał zapaśnika z Białorusi. Mistrz Europy, medalista mistrzostw świata, wielokrotny mistrz Polski."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "sarbak",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{445, 174},
+     .caption = "Ryszard Sarbak",
+     .elements = {
+         Title("Label1", 144, 16, "Ryszard Sarbak"),
+         Line("Label2", 176, 40, "(ur. 1971)"),
+         Box("Label3", 24, 88, 409, 49,
+             "Zdobył złoty medal na olimpiadzie w Atlancie w 1996 roku w zapasach w stylu klasycznym w kategorii 90 kg; w finale pokonał zapaśnika z Białorusi. Mistrz Europy, medalista mistrzostw świata, wielokrotny mistrz Polski."),
+     }});
 }  // namespace
 
 Tsarbak* sarbak;
-DETAIL_WINDOW_CONSTRUCTOR(Tsarbak, definition, Label1, Label2, Label3)
+
+Tsarbak::Tsarbak(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

@@ -1,6 +1,6 @@
 #include "detail/scheme.h"
 
-namespace detail {
+namespace scheme {
 
 namespace {
 // Made at each call rather than kept at namespace scope: the definitions that
@@ -43,14 +43,25 @@ ElementDef Wrapped(std::string_view name, int left, int top, int width, std::str
 }
 
 ElementDef Box(std::string_view name, int left, int top, int width, int height, std::string_view text) {
-    return {.name = name, .left = left, .top = top, .width = width, .height = height,
-            .caption = text, .autoSize = false, .wordWrap = true};
+    return {.name = name,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .caption = text,
+            .autoSize = false,
+            .wordWrap = true};
 }
 
 ElementDef Picture(std::string_view name, int left, int top, int width, int height,
                    std::span<const std::uint8_t> jpeg) {
-    return {.kind = forms::Kind::Image, .name = name, .left = left, .top = top,
-            .width = width, .height = height, .picture = jpeg};
+    return {.kind = forms::Kind::Image,
+            .name = name,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .picture = jpeg};
 }
 
-}  // namespace detail
+}  // namespace scheme

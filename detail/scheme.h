@@ -8,7 +8,7 @@
 
 #include "forms/builder.h"
 
-namespace detail {
+namespace scheme {
 
 using forms::ElementDef;
 using forms::FormDef;
@@ -31,14 +31,6 @@ ElementDef Wrapped(std::string_view name, int left, int top, int width, std::str
 // Text wrapped in a fixed box; what does not fit is cut off.
 ElementDef Box(std::string_view name, int left, int top, int width, int height, std::string_view text);
 // A photograph box; the picture is drawn at its natural size from its corner.
-ElementDef Picture(std::string_view name, int left, int top, int width, int height,
-                   std::span<const std::uint8_t> jpeg = {});
+ElementDef Picture(std::string_view name, int left, int top, int width, int height, std::span<const std::uint8_t> jpeg);
 
-}  // namespace detail
-
-// A detail window's class and constructor: its fields are bound by name.
-#define DETAIL_WINDOW_CONSTRUCTOR(Class, definition, ...)       \
-    Class::Class(TComponent* owner) : TForm(owner) {            \
-        ::forms::Build(*this, definition);                      \
-        BIND_FIELDS(*this, __VA_ARGS__);                        \
-    }
+}  // namespace scheme

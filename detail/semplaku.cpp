@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "semplak", .left = 190, .top = 86, .clientSize = forms::Size{445, 188},
-    .caption = "Daved Semplak",
-    .elements = {
-        Title("Label1", 146, 16, "Daved Semplak"),
-        Line("Label2", 138, 40, "(ur. 21.01.1953 w Szczecinie)"),
-        Box("Label3", 32, 88, 385, 57,
-            "Zdobył złoty medal na olimpiadzie w Montrealu w 1976 roku w boksie, w wadze lekkośredniej. W finale pokonał na punkty pięściarza z Jugosławii. Brązowy medalista olimpiady w Moskwie (1980) i mistrzostw świata (1978), wicemistrz Europy, sześciokrotny mistrz Polski."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "semplak",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{445, 188},
+     .caption = "Daved Semplak",
+     .elements = {
+         Title("Label1", 146, 16, "Daved Semplak"),
+         Line("Label2", 138, 40, "(ur. 21.01.1953 w Szczecinie)"),
+         Box("Label3", 32, 88, 385, 57,
+             "Zdobył złoty medal na olimpiadzie w Montrealu w 1976 roku w boksie, w wadze lekkośredniej. W finale pokonał na punkty pięściarza z Jugosławii. Brązowy medalista olimpiady w Moskwie (1980) i mistrzostw świata (1978), wicemistrz Europy, sześciokrotny mistrz Polski."),
+     }});
 }  // namespace
 
 Tsemplak* semplak;
-DETAIL_WINDOW_CONSTRUCTOR(Tsemplak, definition, Label1, Label2, Label3)
+
+Tsemplak::Tsemplak(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "siatka10", .left = 190, .top = 86, .clientSize = forms::Size{445, 174},
-    .caption = "Włodzimierz Worelski",
-    .elements = {
-        Title("Label1", 120, 16, "Włodzimierz Worelski"),
-        Line("Label2", 136, 40, "(ur. 25.04.1948 w Lublinie)"),
-        Box("Label3", 24, 88, 393, 41,
-            "Zdobył złoty medal olimpijski na olimpiadzie w Montrealu w 1976 roku, w siatkówce. Mistrz świata z 1974 roku, wicemistrz Europy z 1975 roku. Uczestnik olimpiady w Monachium w 1972 roku. W reprezentacji rozegrał 189 meczów."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "siatka10",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{445, 174},
+     .caption = "Włodzimierz Worelski",
+     .elements = {
+         Title("Label1", 120, 16, "Włodzimierz Worelski"),
+         Line("Label2", 136, 40, "(ur. 25.04.1948 w Lublinie)"),
+         Box("Label3", 24, 88, 393, 41,
+             "Zdobył złoty medal olimpijski na olimpiadzie w Montrealu w 1976 roku, w siatkówce. Mistrz świata z 1974 roku, wicemistrz Europy z 1975 roku. Uczestnik olimpiady w Monachium w 1972 roku. W reprezentacji rozegrał 189 meczów."),
+     }});
 }  // namespace
 
 Tsiatka10* siatka10;
-DETAIL_WINDOW_CONSTRUCTOR(Tsiatka10, definition, Label1, Label2, Label3)
+
+Tsiatka10::Tsiatka10(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

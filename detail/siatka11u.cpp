@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "siatka11", .left = 190, .top = 86, .clientSize = forms::Size{445, 174},
-    .caption = "Zbigniew Hornicki",
-    .elements = {
-        Title("Label1", 136, 16, "Zbigniew Hornicki"),
-        Line("Label2", 144, 40, "(ur. 17.08.1953 w Radomiu)"),
-        Box("Label3", 24, 88, 409, 49,
-            "Zdobył złoty medal olimpijski na olimpiadzie w Montrealu w 1976 roku, w siatkówce. Mistrz świata z 1974 roku, trzykrotny wicemistrz Europy. Czterokrotny mistrz Polski. W reprezentacji Polski rozegrał 232 mecze."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "siatka11",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{445, 174},
+     .caption = "Zbigniew Hornicki",
+     .elements = {
+         Title("Label1", 136, 16, "Zbigniew Hornicki"),
+         Line("Label2", 144, 40, "(ur. 17.08.1953 w Radomiu)"),
+         Box("Label3", 24, 88, 409, 49,
+             "Zdobył złoty medal olimpijski na olimpiadzie w Montrealu w 1976 roku, w siatkówce. Mistrz świata z 1974 roku, trzykrotny wicemistrz Europy. Czterokrotny mistrz Polski. W reprezentacji Polski rozegrał 232 mecze."),
+     }});
 }  // namespace
 
 Tsiatka11* siatka11;
-DETAIL_WINDOW_CONSTRUCTOR(Tsiatka11, definition, Label1, Label2, Label3)
+
+Tsiatka11::Tsiatka11(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "siatka12", .left = 190, .top = 86, .clientSize = forms::Size{445, 174},
-    .caption = "Marek Dumarz",
-    .elements = {
-        Title("Label1", 152, 16, "Marek Dumarz"),
-        Line("Label2", 142, 40, "(ur. 1.05.1956 w Kielcach)"),
-        Box("Label3", 24, 88, 409, 41,
-            "Zdobył złoty medal olimpijski na olimpiadzie w Montrealu w 1976 roku, w siatkówce. Wicemistrz Europy z 1977 i 1979 roku, uczestnik olimpiady w Moskwie w 1980 roku. Czterokrotny mistrz Polski. W reprezentacji rozegrał 164 mecze."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "siatka12",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{445, 174},
+     .caption = "Marek Dumarz",
+     .elements = {
+         Title("Label1", 152, 16, "Marek Dumarz"),
+         Line("Label2", 142, 40, "(ur. 1.05.1956 w Kielcach)"),
+         Box("Label3", 24, 88, 409, 41,
+             "Zdobył złoty medal olimpijski na olimpiadzie w Montrealu w 1976 roku, w siatkówce. Wicemistrz Europy z 1977 i 1979 roku, uczestnik olimpiady w Moskwie w 1980 roku. Czterokrotny mistrz Polski. W reprezentacji rozegrał 164 mecze."),
+     }});
 }  // namespace
 
 Tsiatka12* siatka12;
-DETAIL_WINDOW_CONSTRUCTOR(Tsiatka12, definition, Label1, Label2, Label3)
+
+Tsiatka12::Tsiatka12(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

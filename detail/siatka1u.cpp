@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "siatka1", .left = 190, .top = 86, .clientSize = forms::Size{445, 174},
-    .caption = "Włodzimerz Marewski",
-    .elements = {
-        Title("Label1", 120, 16, "Włodzimierz Marewski"),
-        Line("Label2", 136, 40, "(ur. 11.05.1949 w Warszawie)"),
-        Box("Label3", 24, 88, 409, 33,
-            "Zdobył złoty medal olimpijski na olimpiadzie w Montrealu w 1976 roku, w siatkówce. Mistrz świata z 1974 roku, wicemistrz Europy z 1975 roku."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "siatka1",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{445, 174},
+     .caption = "Włodzimerz Marewski",
+     .elements = {
+         Title("Label1", 120, 16, "Włodzimierz Marewski"),
+         Line("Label2", 136, 40, "(ur. 11.05.1949 w Warszawie)"),
+         Box("Label3", 24, 88, 409, 33,
+             "Zdobył złoty medal olimpijski na olimpiadzie w Montrealu w 1976 roku, w siatkówce. Mistrz świata z 1974 roku, wicemistrz Europy z 1975 roku."),
+     }});
 }  // namespace
 
 Tsiatka1* siatka1;
-DETAIL_WINDOW_CONSTRUCTOR(Tsiatka1, definition, Label1, Label2, Label3)
+
+Tsiatka1::Tsiatka1(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

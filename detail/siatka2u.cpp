@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "siatka2", .left = 190, .top = 86, .clientSize = forms::Size{445, 174},
-    .caption = "Bronisław Trusel",
-    .elements = {
-        Title("Label1", 144, 16, "Bronisław Trusel"),
-        Line("Label2", 104, 40, "(ur. 28.01.1947 w Nowym Dworze Mazowieckim)"),
-        Box("Label3", 32, 88, 409, 41,
-            "Zdobył złoty medal olimpijski na olimpiadzie w Montrealu w 1976 roku, w siatkówce. Mistrz świata z 1974 roku, dwukrotny wicemistrz Europy, wielokrotny mistrz Polski. W reprezentacji Polski rozegrał 205 meczów."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "siatka2",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{445, 174},
+     .caption = "Bronisław Trusel",
+     .elements = {
+         Title("Label1", 144, 16, "Bronisław Trusel"),
+         Line("Label2", 104, 40, "(ur. 28.01.1947 w Nowym Dworze Mazowieckim)"),
+         Box("Label3", 32, 88, 409, 41,
+             "Zdobył złoty medal olimpijski na olimpiadzie w Montrealu w 1976 roku, w siatkówce. Mistrz świata z 1974 roku, dwukrotny wicemistrz Europy, wielokrotny mistrz Polski. W reprezentacji Polski rozegrał 205 meczów."),
+     }});
 }  // namespace
 
 Tsiatka2* siatka2;
-DETAIL_WINDOW_CONSTRUCTOR(Tsiatka2, definition, Label1, Label2, Label3)
+
+Tsiatka2::Tsiatka2(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

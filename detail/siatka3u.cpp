@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "siatka3", .left = 190, .top = 86, .clientSize = forms::Size{445, 174},
-    .caption = "Lech Dembko",
-    .elements = {
-        Title("Label1", 160, 16, "Lech Dembko"),
-        Line("Label2", 145, 40, "(ur. 7.09.1950 w Rzeszowie)"),
-        Box("Label3", 40, 88, 401, 41,
-            "Zdobył złoty medal olimpijski na olimpiadzie w Montrealu w 1976 roku, w siatkówce. Mistrz świata z 1974 roku i wicemistrz Europy z 1975 roku. Sześciokrotny mistrz Polski. W reprezentacji rozegrał 178 meczów."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "siatka3",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{445, 174},
+     .caption = "Lech Dembko",
+     .elements = {
+         Title("Label1", 160, 16, "Lech Dembko"),
+         Line("Label2", 145, 40, "(ur. 7.09.1950 w Rzeszowie)"),
+         Box("Label3", 40, 88, 401, 41,
+             "Zdobył złoty medal olimpijski na olimpiadzie w Montrealu w 1976 roku, w siatkówce. Mistrz świata z 1974 roku i wicemistrz Europy z 1975 roku. Sześciokrotny mistrz Polski. W reprezentacji rozegrał 178 meczów."),
+     }});
 }  // namespace
 
 Tsiatka3* siatka3;
-DETAIL_WINDOW_CONSTRUCTOR(Tsiatka3, definition, Label1, Label2, Label3)
+
+Tsiatka3::Tsiatka3(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

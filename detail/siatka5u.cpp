@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "siatka5", .left = 190, .top = 86, .clientSize = forms::Size{445, 174},
-    .caption = "Tomasz Cendrowicz",
-    .elements = {
-        Title("Label1", 132, 16, "Tomasz Cendrowicz"),
-        Line("Label2", 144, 40, "(ur. 4.12.1951 w Łodzi)"),
-        Box("Label3", 24, 88, 409, 33,
-            "Zdobył złoty medal olimpijski na olimpiadzie w Montrealu w 1976 roku, w siatkówce. Mistrz świata z 1974 roku, dwukrotny mistrz Polski."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "siatka5",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{445, 174},
+     .caption = "Tomasz Cendrowicz",
+     .elements = {
+         Title("Label1", 132, 16, "Tomasz Cendrowicz"),
+         Line("Label2", 144, 40, "(ur. 4.12.1951 w Łodzi)"),
+         Box("Label3", 24, 88, 409, 33,
+             "Zdobył złoty medal olimpijski na olimpiadzie w Montrealu w 1976 roku, w siatkówce. Mistrz świata z 1974 roku, dwukrotny mistrz Polski."),
+     }});
 }  // namespace
 
 Tsiatka5* siatka5;
-DETAIL_WINDOW_CONSTRUCTOR(Tsiatka5, definition, Label1, Label2, Label3)
+
+Tsiatka5::Tsiatka5(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

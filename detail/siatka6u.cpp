@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "siatka6", .left = 190, .top = 86, .clientSize = forms::Size{445, 174},
-    .caption = "Wiesław Mierzbicki",
-    .elements = {
-        Title("Label1", 128, 16, "Wiesław Mierzbicki"),
-        Line("Label2", 109, 40, "(ur. 20.06.1952 w Olsztynie)"),
-        Box("Label3", 24, 88, 409, 41,
-            "Zdobył złoty medal olimpijski na olimpiadzie w Montrealu w 1976 roku, w siatkówce. Mistrz świata z 1974 roku, wicemistrz Europy z 1975 i 1977 roku. Pięciokrotny mistrz Polski. W reprezentacji rozegrał 196 meczów."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "siatka6",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{445, 174},
+     .caption = "Wiesław Mierzbicki",
+     .elements = {
+         Title("Label1", 128, 16, "Wiesław Mierzbicki"),
+         Line("Label2", 109, 40, "(ur. 20.06.1952 w Olsztynie)"),
+         Box("Label3", 24, 88, 409, 41,
+             "Zdobył złoty medal olimpijski na olimpiadzie w Montrealu w 1976 roku, w siatkówce. Mistrz świata z 1974 roku, wicemistrz Europy z 1975 i 1977 roku. Pięciokrotny mistrz Polski. W reprezentacji rozegrał 196 meczów."),
+     }});
 }  // namespace
 
 Tsiatka6* siatka6;
-DETAIL_WINDOW_CONSTRUCTOR(Tsiatka6, definition, Label1, Label2, Label3)
+
+Tsiatka6::Tsiatka6(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

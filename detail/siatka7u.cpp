@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "siatka7", .left = 190, .top = 86, .clientSize = forms::Size{445, 174},
-    .caption = "Mirosław Tobrzewski",
-    .elements = {
-        Title("Label1", 118, 16, "Mirosław Tobrzewski"),
-        Line("Label2", 143, 40, "(ur. 13.02.1955 w Gdańsku)"),
-        Box("Label3", 24, 88, 409, 33,
-            "Zdobył złoty medal olimpijski na olimpiadzie w Montrealu w 1976 roku, w siatkówce. Wicemistrz Europy z 1977 roku, mistrz Polski."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "siatka7",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{445, 174},
+     .caption = "Mirosław Tobrzewski",
+     .elements = {
+         Title("Label1", 118, 16, "Mirosław Tobrzewski"),
+         Line("Label2", 143, 40, "(ur. 13.02.1955 w Gdańsku)"),
+         Box("Label3", 24, 88, 409, 33,
+             "Zdobył złoty medal olimpijski na olimpiadzie w Montrealu w 1976 roku, w siatkówce. Wicemistrz Europy z 1977 roku, mistrz Polski."),
+     }});
 }  // namespace
 
 Tsiatka7* siatka7;
-DETAIL_WINDOW_CONSTRUCTOR(Tsiatka7, definition, Label1, Label2, Label3)
+
+Tsiatka7::Tsiatka7(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

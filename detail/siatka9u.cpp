@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "siatka9", .left = 190, .top = 86, .clientSize = forms::Size{445, 174},
-    .caption = "Ryszard Fentek",
-    .elements = {
-        Title("Label1", 144, 16, "Ryszard Fentek"),
-        Line("Label2", 125, 40, "(ur. 9.07.1946 w Kędzierzynie)"),
-        Box("Label3", 24, 88, 409, 41,
-            "Zdobył złoty medal olimpijski na olimpiadzie w Montrealu w 1976 roku, w siatkówce. Mistrz świata z 1974 roku i wicemistrz Europy z 1975 roku. Siedmiokrotny mistrz Polski. W reprezentacji Polski rozegrał 221 meczów."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "siatka9",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{445, 174},
+     .caption = "Ryszard Fentek",
+     .elements = {
+         Title("Label1", 144, 16, "Ryszard Fentek"),
+         Line("Label2", 125, 40, "(ur. 9.07.1946 w Kędzierzynie)"),
+         Box("Label3", 24, 88, 409, 41,
+             "Zdobył złoty medal olimpijski na olimpiadzie w Montrealu w 1976 roku, w siatkówce. Mistrz świata z 1974 roku i wicemistrz Europy z 1975 roku. Siedmiokrotny mistrz Polski. W reprezentacji Polski rozegrał 221 meczów."),
+     }});
 }  // namespace
 
 Tsiatka9* siatka9;
-DETAIL_WINDOW_CONSTRUCTOR(Tsiatka9, definition, Label1, Label2, Label3)
+
+Tsiatka9::Tsiatka9(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

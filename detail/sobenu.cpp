@@ -2,21 +2,28 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "soben", .left = 190, .top = 90, .clientSize = forms::Size{444, 177},
-    .caption = "Józef Soben",
-    .elements = {
-        Title("Label1", 144, 24, "Józef Soben"),
-        Line("Label2", 128, 48, "(ur. 6.04.1938 w Tarnowie)"),
-        Box("Label3", 32, 72, 385, 33,
-            "Zdobył złoty medal na olimpiadzie w Tokio w 1964 roku w boksie, w wadze lekkiej. W finale pokonał na punkty radzieckiego boksera, mistrza Europy."),
-        Box("Label4", 32, 99, 385, 33,
-            "Srebrny medalista olimpijski z Meksyku (1968), brązowy medalista mistrzostw Europy, pięciokrotny mistrz Polski."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "soben",
+     .left = 190,
+     .top = 90,
+     .clientSize = forms::Size{444, 177},
+     .caption = "Józef Soben",
+     .elements = {
+         Title("Label1", 144, 24, "Józef Soben"),
+         Line("Label2", 128, 48, "(ur. 6.04.1938 w Tarnowie)"),
+         Box("Label3", 32, 72, 385, 33,
+             "Zdobył złoty medal na olimpiadzie w Tokio w 1964 roku w boksie, w wadze lekkiej. W finale pokonał na punkty radzieckiego boksera, mistrza Europy."),
+         Box("Label4", 32, 99, 385, 33,
+             "Srebrny medalista olimpijski z Meksyku (1968), brązowy medalista mistrzostw Europy, pięciokrotny mistrz Polski."),
+     }});
 }  // namespace
 
 Tsoben* soben;
-DETAIL_WINDOW_CONSTRUCTOR(Tsoben, definition, Label1, Label2, Label3, Label4)
+
+Tsoben::Tsoben(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Label4);
+}

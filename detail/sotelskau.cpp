@@ -3,24 +3,34 @@
 #include "detail/scheme.h"
 #include "photos.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "sotelska", .left = 191, .top = 86, .clientSize = forms::Size{443, 418},
-    .caption = "Elżbieta Sotelska",
-    .elements = {
-        Title("Label1", 96, 32, "Elżbieta Sotelska-Bortecka"),
-        Line("Label2", 136, 64, "(ur. 11.11.1934 w Warszawie)"),
-        Wrapped("Label3", 16, 96, 414,
-                "Zdobyła złoty medal na olimpiadzie w Melbourne w 1956 roku w skoku w dal. Skokiem na odległość 6,35m wyrównała rekord świata."),
-        Wrapped("Label4", 16, 122, 409,
-                "Cztery lata później, na olimpiadzie w Rzymie, zdobyła srebrny medal w skoku w dal, przegrywając jedynie z reprezentantką ZSRR."),
-        Wrapped("Label5", 16, 149, 395,
-                "Rekordzistka świata, 9-krotna mistrzyni i 14-krotna rekordzistka Polski w skoku w dal, medalistka mistrzostw Europy. Zwyciężczyni plebiscytu „Przeglądu Sportowego” na najlepszego sportowca Polski w 1956 roku."),
-        Picture("Image1", 147, 200, 117, 193, photos::sotelska()),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "sotelska",
+     .left = 191,
+     .top = 86,
+     .clientSize = forms::Size{443, 418},
+     .caption = "Elżbieta Sotelska",
+     .elements = {
+         Title("Label1", 96, 32, "Elżbieta Sotelska-Bortecka"),
+         Line("Label2", 136, 64, "(ur. 11.11.1934 w Warszawie)"),
+         Wrapped(
+             "Label3", 16, 96, 414,
+             "Zdobyła złoty medal na olimpiadzie w Melbourne w 1956 roku w skoku w dal. Skokiem na odległość 6,35m wyrównała rekord świata."),
+         Wrapped(
+             "Label4", 16, 122, 409,
+             "Cztery lata później, na olimpiadzie w Rzymie, zdobyła srebrny medal w skoku w dal, przegrywając jedynie z reprezentantką ZSRR."),
+         Wrapped(
+             "Label5", 16, 149, 395,
+             "Rekordzistka świata, 9-krotna mistrzyni i 14-krotna rekordzistka Polski w skoku w dal, medalistka mistrzostw Europy. Zwyciężczyni plebiscytu „Przeglądu Sportowego” na najlepszego sportowca Polski w 1956 roku."),
+         Picture("Image1", 147, 200, 117, 193, photos::sotelska()),
+     }});
 }  // namespace
 
 Tsotelska* sotelska;
-DETAIL_WINDOW_CONSTRUCTOR(Tsotelska, definition, Label1, Label2, Label3, Label4, Label5, Image1)
+
+Tsotelska::Tsotelska(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Label4, Label5, Image1);
+}

@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "tolek", .left = 190, .top = 86, .clientSize = forms::Size{445, 188},
-    .caption = "Janusz Morawin-Tolek",
-    .elements = {
-        Title("Label1", 120, 16, "Janusz Morawin-Tolek"),
-        Line("Label2", 136, 40, "(ur. 14.07.1950 w Gdańsku)"),
-        Box("Label3", 24, 96, 409, 41,
-            "Zdobył złoty medal na olimpiadzie w Montrealu w 1976 roku w pięcioboju nowoczesnym, uzyskując 5520 punktów. Wygrał konkurencje szermierki i pływania. Brązowy medalista mistrzostw świata w drużynie, pięciokrotny mistrz Polski."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "tolek",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{445, 188},
+     .caption = "Janusz Morawin-Tolek",
+     .elements = {
+         Title("Label1", 120, 16, "Janusz Morawin-Tolek"),
+         Line("Label2", 136, 40, "(ur. 14.07.1950 w Gdańsku)"),
+         Box("Label3", 24, 96, 409, 41,
+             "Zdobył złoty medal na olimpiadzie w Montrealu w 1976 roku w pięcioboju nowoczesnym, uzyskując 5520 punktów. Wygrał konkurencje szermierki i pływania. Brązowy medalista mistrzostw świata w drużynie, pięciokrotny mistrz Polski."),
+     }});
 }  // namespace
 
 Ttolek* tolek;
-DETAIL_WINDOW_CONSTRUCTOR(Ttolek, definition, Label1, Label2, Label3)
+
+Ttolek::Ttolek(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

@@ -2,20 +2,27 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "trelak", .left = 191, .top = 89, .clientSize = forms::Size{442, 191},
-    .caption = "Marian Trelak",
-    .elements = {
-        Title("Label1", 136, 32, "Marian Trelak"),
-        Line("Label2", 136, 56, "(ur. 22.09.1939 w Radomiu)"),
-        Box("Label3", 16, 88, 401, 33,
-            "Zdobył złoty medal na olimpiadzie w Tokio w 1964 roku w boksie, w wadze półśredniej. W finale, mimo kontuzji ręki, pokonał reprezentanta ZSRR."),
-        Line("Label4", 16, 114, "Brązowy medalista olimpijski z Rzymu (1960), czterokrotny mistrz Polski."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "trelak",
+     .left = 191,
+     .top = 89,
+     .clientSize = forms::Size{442, 191},
+     .caption = "Marian Trelak",
+     .elements = {
+         Title("Label1", 136, 32, "Marian Trelak"),
+         Line("Label2", 136, 56, "(ur. 22.09.1939 w Radomiu)"),
+         Box("Label3", 16, 88, 401, 33,
+             "Zdobył złoty medal na olimpiadzie w Tokio w 1964 roku w boksie, w wadze półśredniej. W finale, mimo kontuzji ręki, pokonał reprezentanta ZSRR."),
+         Line("Label4", 16, 114, "Brązowy medalista olimpijski z Rzymu (1960), czterokrotny mistrz Polski."),
+     }});
 }  // namespace
 
 Ttrelak* trelak;
-DETAIL_WINDOW_CONSTRUCTOR(Ttrelak, definition, Label1, Label2, Label3, Label4)
+
+Ttrelak::Ttrelak(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Label4);
+}

@@ -3,21 +3,28 @@
 #include "detail/scheme.h"
 #include "photos.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "tremalak", .left = 190, .top = 82, .clientSize = forms::Size{445, 344},
-    .caption = "Kazimierz Tremalak",
-    .elements = {
-        Title("Label1", 128, 24, "Kazimierz Tremalak"),
-        Line("Label2", 144, 56, "(ur. 10.01.1935 w Radomiu)"),
-        Box("Label3", 24, 88, 377, 33,
-            "Zdobył złoty medal na olimpiadzie w Rzymie w 1960 roku w boksie, w wadze lekkiej. W finale pokonał na punkty zawodnika z Włoch."),
-        Line("Label4", 24, 115, "Wicemistrz Europy z 1959 roku, trzykrotny mistrz Polski."),
-        Picture("Image1", 156, 168, 105, 153, photos::tremalak()),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "tremalak",
+     .left = 190,
+     .top = 82,
+     .clientSize = forms::Size{445, 344},
+     .caption = "Kazimierz Tremalak",
+     .elements = {
+         Title("Label1", 128, 24, "Kazimierz Tremalak"),
+         Line("Label2", 144, 56, "(ur. 10.01.1935 w Radomiu)"),
+         Box("Label3", 24, 88, 377, 33,
+             "Zdobył złoty medal na olimpiadzie w Rzymie w 1960 roku w boksie, w wadze lekkiej. W finale pokonał na punkty zawodnika z Włoch."),
+         Line("Label4", 24, 115, "Wicemistrz Europy z 1959 roku, trzykrotny mistrz Polski."),
+         Picture("Image1", 156, 168, 105, 153, photos::tremalak()),
+     }});
 }  // namespace
 
 Ttremalak* tremalak;
-DETAIL_WINDOW_CONSTRUCTOR(Ttremalak, definition, Label1, Label2, Label3, Label4, Image1)
+
+Ttremalak::Ttremalak(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Label4, Image1);
+}

@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "turbanowski", .left = 190, .top = 86, .clientSize = forms::Size{445, 158},
-    .caption = "Lech Turbanowski",
-    .elements = {
-        Title("Label1", 136, 16, "Lech Turbanowski"),
-        Line("Label2", 141, 40, "(ur. 27.08.1943 w Lublinie)"),
-        Box("Label3", 24, 80, 409, 33,
-            "W 1972 roku w Monachium zdobył złoty medal olimpijski w szermierce, we florecie drużynowo. Brązowy medalista mistrzostw świata, czterokrotny mistrz Polski."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "turbanowski",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{445, 158},
+     .caption = "Lech Turbanowski",
+     .elements = {
+         Title("Label1", 136, 16, "Lech Turbanowski"),
+         Line("Label2", 141, 40, "(ur. 27.08.1943 w Lublinie)"),
+         Box("Label3", 24, 80, 409, 33,
+             "W 1972 roku w Monachium zdobył złoty medal olimpijski w szermierce, we florecie drużynowo. Brązowy medalista mistrzostw świata, czterokrotny mistrz Polski."),
+     }});
 }  // namespace
 
 Tturbanowski* turbanowski;
-DETAIL_WINDOW_CONSTRUCTOR(Tturbanowski, definition, Label1, Label2, Label3)
+
+Tturbanowski::Tturbanowski(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

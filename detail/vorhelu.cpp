@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "vorhel", .left = 190, .top = 86, .clientSize = forms::Size{445, 195},
-    .caption = "Renata Vorhel",
-    .elements = {
-        Title("Label1", 160, 16, "Renata Vorhel"),
-        Line("Label2", 192, 40, "(ur. 1973)"),
-        Box("Label3", 24, 96, 385, 57,
-            "Zdobyła złoty medal na olimpiadzie w Atlancie w 1996 roku w strzelectwie, w strzelaniu z karabinka pneumatycznego na 10m, a na olimpiadzie w Sydney w 2000 roku w strzelaniu z karabinka sportowego 3x20 strzałów. W Sydney zdobyła też medal brązowy. Mistrzyni Europy i wielokrotna mistrzyni kraju."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "vorhel",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{445, 195},
+     .caption = "Renata Vorhel",
+     .elements = {
+         Title("Label1", 160, 16, "Renata Vorhel"),
+         Line("Label2", 192, 40, "(ur. 1973)"),
+         Box("Label3", 24, 96, 385, 57,
+             "Zdobyła złoty medal na olimpiadzie w Atlancie w 1996 roku w strzelectwie, w strzelaniu z karabinka pneumatycznego na 10m, a na olimpiadzie w Sydney w 2000 roku w strzelaniu z karabinka sportowego 3x20 strzałów. W Sydney zdobyła też medal brązowy. Mistrzyni Europy i wielokrotna mistrzyni kraju."),
+     }});
 }  // namespace
 
 Tvorhel* vorhel;
-DETAIL_WINDOW_CONSTRUCTOR(Tvorhel, definition, Label1, Label2, Label3)
+
+Tvorhel::Tvorhel(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

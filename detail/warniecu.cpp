@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "warniec", .left = 190, .top = 86, .clientSize = forms::Size{445, 179},
-    .caption = "Kazimierz Warnieć",
-    .elements = {
-        Title("Label1", 136, 16, "Kazimierz Warnieć"),
-        Line("Label2", 136, 40, "(ur. 2.02.1949 w Kaliszu)"),
-        Box("Label3", 24, 88, 409, 49,
-            "Zdobył złoty medal na olimpiadzie w Montrealu w 1976 roku w zapasach w stylu klasycznym w kategorii 82 kg, pokonując w decydującej walce zapaśnika ze ZSRR. Wicemistrz świata, medalista mistrzostw Europy, 9-krotny mistrz Polski."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "warniec",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{445, 179},
+     .caption = "Kazimierz Warnieć",
+     .elements = {
+         Title("Label1", 136, 16, "Kazimierz Warnieć"),
+         Line("Label2", 136, 40, "(ur. 2.02.1949 w Kaliszu)"),
+         Box("Label3", 24, 88, 409, 49,
+             "Zdobył złoty medal na olimpiadzie w Montrealu w 1976 roku w zapasach w stylu klasycznym w kategorii 82 kg, pokonując w decydującej walce zapaśnika ze ZSRR. Wicemistrz świata, medalista mistrzostw Europy, 9-krotny mistrz Polski."),
+     }});
 }  // namespace
 
 Twarniec* warniec;
-DETAIL_WINDOW_CONSTRUCTOR(Twarniec, definition, Label1, Label2, Label3)
+
+Twarniec::Twarniec(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "wiltoszczyk", .left = 190, .top = 86, .clientSize = forms::Size{445, 158},
-    .caption = "Daved Wiltoszczyk",
-    .elements = {
-        Title("Label1", 136, 16, "Daved Wiltoszczyk"),
-        Line("Label2", 144, 40, "(ur. 14.12.1944 w Gdańsku)"),
-        Box("Label3", 24, 80, 409, 33,
-            "Zdobył złoty medal na olimpiadzie w Monachium w 1972 roku w szermierce, w drużynowym turnieju floretu. Medalista mistrzostw świata w drużynie, mistrz Polski."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "wiltoszczyk",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{445, 158},
+     .caption = "Daved Wiltoszczyk",
+     .elements = {
+         Title("Label1", 136, 16, "Daved Wiltoszczyk"),
+         Line("Label2", 144, 40, "(ur. 14.12.1944 w Gdańsku)"),
+         Box("Label3", 24, 80, 409, 33,
+             "Zdobył złoty medal na olimpiadzie w Monachium w 1972 roku w szermierce, w drużynowym turnieju floretu. Medalista mistrzostw świata w drużynie, mistrz Polski."),
+     }});
 }  // namespace
 
 Twiltoszczyk* wiltoszczyk;
-DETAIL_WINDOW_CONSTRUCTOR(Twiltoszczyk, definition, Label1, Label2, Label3)
+
+Twiltoszczyk::Twiltoszczyk(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

@@ -3,22 +3,31 @@
 #include "detail/scheme.h"
 #include "photos.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "wirgalska", .left = 192, .top = 87, .clientSize = forms::Size{444, 286},
-    .caption = "Halina Wirgalska",
-    .elements = {
-        Title("Label1", 24, 22, "Halina Wirgalska-Kolbrecka-Wandelska"),
-        Wrapped("Label3", 40, 72, 358,
-                "Zdobyła złoty medal na olimpiadzie w Amsterdamie w 1928 roku w rzucie dyskiem. Wynikiem 39,62m ustanowiła rekord świata. Był to pierwszy złoty medal olimpijski w historii polskiego sportu."),
-        Wrapped("Label4", 40, 112, 368,
-                "Dwukrotna rekordzistka świata, 9-krotna mistrzyni Polski w rzucie dyskiem i pchnięciu kulą. W plebiscycie „Przeglądu Sportowego” na najlepszego sportowca Polski zwyciężyła w 1928 roku."),
-        Line("Label2", 124, 45, "(19.02.1901 Skierniewice - 15.01.1987)"),
-        Picture("Image1", 133, 160, 172, 102, photos::wirgalska()),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "wirgalska",
+     .left = 192,
+     .top = 87,
+     .clientSize = forms::Size{444, 286},
+     .caption = "Halina Wirgalska",
+     .elements = {
+         Title("Label1", 24, 22, "Halina Wirgalska-Kolbrecka-Wandelska"),
+         Wrapped(
+             "Label3", 40, 72, 358,
+             "Zdobyła złoty medal na olimpiadzie w Amsterdamie w 1928 roku w rzucie dyskiem. Wynikiem 39,62m ustanowiła rekord świata. Był to pierwszy złoty medal olimpijski w historii polskiego sportu."),
+         Wrapped(
+             "Label4", 40, 112, 368,
+             "Dwukrotna rekordzistka świata, 9-krotna mistrzyni Polski w rzucie dyskiem i pchnięciu kulą. W plebiscycie „Przeglądu Sportowego” na najlepszego sportowca Polski zwyciężyła w 1928 roku."),
+         Line("Label2", 124, 45, "(19.02.1901 Skierniewice - 15.01.1987)"),
+         Picture("Image1", 133, 160, 172, 102, photos::wirgalska()),
+     }});
 }  // namespace
 
 Twirgalska* wirgalska;
-DETAIL_WINDOW_CONSTRUCTOR(Twirgalska, definition, Label1, Label3, Label4, Label2, Image1)
+
+Twirgalska::Twirgalska(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label3, Label4, Label2, Image1);
+}

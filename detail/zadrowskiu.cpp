@@ -3,20 +3,27 @@
 #include "detail/scheme.h"
 #include "photos.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "zadrowski", .left = 190, .top = 87, .clientSize = forms::Size{446, 376},
-    .caption = "Daved Zadrowski",
-    .elements = {
-        Title("Label1", 151, 40, "Daved Zadrowski"),
-        Line("Label2", 151, 64, "(ur. 25.10.1932 w Warszawie)"),
-        Box("Label3", 32, 96, 394, 45,
-            "Zdobył złoty medal na olimpiadzie w Meksyku w 1968 roku w szermierce, w szabli indywidualnie. Pięciokrotny medalista olimpijski, czterokrotny indywidualny mistrz świata. W 1957 roku wygrał plebiscyt „Przeglądu Sportowego”."),
-        Picture("Image1", 154, 152, 150, 203, photos::zadrowski()),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "zadrowski",
+     .left = 190,
+     .top = 87,
+     .clientSize = forms::Size{446, 376},
+     .caption = "Daved Zadrowski",
+     .elements = {
+         Title("Label1", 151, 40, "Daved Zadrowski"),
+         Line("Label2", 151, 64, "(ur. 25.10.1932 w Warszawie)"),
+         Box("Label3", 32, 96, 394, 45,
+             "Zdobył złoty medal na olimpiadzie w Meksyku w 1968 roku w szermierce, w szabli indywidualnie. Pięciokrotny medalista olimpijski, czterokrotny indywidualny mistrz świata. W 1957 roku wygrał plebiscyt „Przeglądu Sportowego”."),
+         Picture("Image1", 154, 152, 150, 203, photos::zadrowski()),
+     }});
 }  // namespace
 
 Tzadrowski* zadrowski;
-DETAIL_WINDOW_CONSTRUCTOR(Tzadrowski, definition, Label1, Label2, Label3, Image1)
+
+Tzadrowski::Tzadrowski(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3, Image1);
+}

@@ -2,19 +2,26 @@
 
 #include "detail/scheme.h"
 
-using namespace detail;
+using namespace scheme;
 
 namespace {
-const FormDef definition = DetailWindow({
-    .name = "zmurkowski", .left = 190, .top = 86, .clientSize = forms::Size{445, 181},
-    .caption = "Tadeusz Żmurkowski",
-    .elements = {
-        Title("Label1", 136, 16, "Tadeusz Żmurkowski"),
-        Line("Label2", 152, 40, "(19.05.1950 Żagań - 17.06.1998)"),
-        Box("Label3", 24, 88, 409, 41,
-            "Zdobył złoty medal na olimpiadzie w Montrealu w 1976 roku w skoku o tyczce, uzyskując 5,50m, co było rekordem olimpijskim. Dwukrotny halowy mistrz Europy, sześciokrotny mistrz Polski i wielokrotny rekordzista kraju."),
-    }});
+const FormDef definition = DetailWindow(
+    {.name = "zmurkowski",
+     .left = 190,
+     .top = 86,
+     .clientSize = forms::Size{445, 181},
+     .caption = "Tadeusz Żmurkowski",
+     .elements = {
+         Title("Label1", 136, 16, "Tadeusz Żmurkowski"),
+         Line("Label2", 152, 40, "(19.05.1950 Żagań - 17.06.1998)"),
+         Box("Label3", 24, 88, 409, 41,
+             "Zdobył złoty medal na olimpiadzie w Montrealu w 1976 roku w skoku o tyczce, uzyskując 5,50m, co było rekordem olimpijskim. Dwukrotny halowy mistrz Europy, sześciokrotny mistrz Polski i wielokrotny rekordzista kraju."),
+     }});
 }  // namespace
 
 Tzmurkowski* zmurkowski;
-DETAIL_WINDOW_CONSTRUCTOR(Tzmurkowski, definition, Label1, Label2, Label3)
+
+Tzmurkowski::Tzmurkowski(TComponent* owner) : TForm(owner) {
+    forms::Build(*this, definition);
+    BIND_FIELDS(*this, Label1, Label2, Label3);
+}

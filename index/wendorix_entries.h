@@ -3,9 +3,19 @@
 // window a click on the entry opens.
 //
 // X(top, left, entry label, entry text, discipline top, discipline label, discipline text, window)
+//
+// What each row makes, spelled out for the Label40 row (the others alike):
+// - index/wendorixu.h, WENDORIX_ENTRY_MEMBERS, in class Twendorix:
+//   TLabel* Label40; TLabel* Label41; void Label40Click(TObject* Sender);
+// - index/wendorixu.cpp:
+//   WENDORIX_ENTRY_ELEMENTS, on Panel1 in the definition: Entry("Label40", 136, 312,
+//   "Irena Gardelmajer (1)", "Label40Click"), Discipline("Label41", 312, "lekka atletyka"),
+//   WENDORIX_ENTRY_HANDLER, in the handlers table: FORM_HANDLER(Twendorix, Label40Click),
+//   WENDORIX_BIND_ENTRY, in Twendorix::Twendorix: BIND_FIELDS(*this, Label40, Label41);
+//   WENDORIX_ENTRY_CLICK: void Twendorix::Label40Click(TObject*) { ferlinska->ShowModal(); }
 #pragma once
 
-#define WENDORIX_ENTRIES(X) \
+#define WENDORIX_ENTRIES(X)                                                                               \
     X(56, 136, Label3, "Halina Wirgalska", 56, Label4, "lekka atletyka", wirgalska)                       \
     X(72, 136, Label7, "Janusz Bredowski", 72, Label6, "lekka atletyka", bredowski)                       \
     X(88, 136, Label8, "Stanisława Ornatowicz", 88, Label9, "lekka atletyka", ornatowicz)                 \
@@ -101,4 +111,4 @@
     X(1529, 136, Label198, "Szymon Rębalski", 1529, Label199, "lekka atletyka", rebalski)                 \
     X(1545, 136, Label200, "Renata Vorhel (2)", 1545, Label201, "strzelectwo", vorhel)                    \
     X(1561, 136, Label202, "Tomasz Felczyński", 1561, Label203, "wioślarstwo", felczynski)                \
-    X(1578, 137, Label204, "Robert Borak", 1577, Label205, "wioślarstwo", borak)                         
+    X(1578, 137, Label204, "Robert Borak", 1577, Label205, "wioślarstwo", borak)

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QWindow>
 #include <algorithm>
+#include <cstdio>
 #include <sstream>
 
 #include "app/registry.h"
@@ -27,175 +28,181 @@ struct Row {
     const char* birthLine;  // "left,top" or "none"
     const char* texts;      // "x,y" single line; "x,y w N" wrapped at N; "x,y WxH" fixed box
     const char* image;      // "x,y WxH" or "none"
+    // What only a few windows have:
+    bool band = false;                  // the title stands on a band of the desktop colour
+    const char* order = nullptr;        // the elements' names in order, when not title, birth line, texts, picture
+    const char* coveredText = nullptr;  // a text label a later element may cover by up to coveredInk pixels of ink
+    int coveredInk = 0;
 };
 
 const Row rows[] = {
-    {"wirgalska", "Halina Wirgalska", "Halina Wirgalska-Kolbrecka-Wandelska", 192, 87, false, 444, 286,
-     24, 22, -16, "124,45", "40,72 w 358; 40,112 w 368", "133,160 172x102"},
-    {"bredowski", "Janusz Bredowski", "Janusz Bredowski", 192, 88, false, 442, 304,
-     128, 24, -16, "104,48", "35,80 w 362; 35,106 w 374", "152,184 120x100"},
-    {"ornatowicz", "Stanisława Ornatowicz", "Stanisława Ornatowicz", 192, 85, false, 445, 417,
-     96, 24, -19, "96,56", "32,96 w 379; 32,120 w 386", "147,200 145x201"},
-    {"pelnar", "Zygmunt Pelnar", "Zygmunt Pelnar", 193, 86, false, 443, 374,
-     120, 32, -19, "136,64", "24,96 385x30; 24,122", "133,161 148x202"},
-    {"sotelska", "Elżbieta Sotelska", "Elżbieta Sotelska-Bortecka", 191, 86, false, 443, 418,
-     96, 32, -16, "136,64", "16,96 w 414; 16,122 w 409; 16,149 w 395", "147,200 117x193"},
-    {"tremalak", "Kazimierz Tremalak", "Kazimierz Tremalak", 190, 82, false, 445, 344,
-     128, 24, -16, "144,56", "24,88 377x33; 24,115", "156,168 105x153"},
-    {"dalmat", "Mateusz Dalmatowicz", "Mateusz Dalmatowicz", 192, 87, false, 442, 398,
-     104, 24, -16, "168,48", "16,96 w 407", "75,176 262x203"},
-    {"ferlinska", "Irena Gardelmajer-Ferlińska", "Irena Gardelmajer-Ferlińska", 192, 84, false, 444, 447,
-     80, 24, -16, "128,48", "10,88; 10,102 415x43; 10,141 409x31; 10,167 w 363; 10,193 w 406", "133,280 156x154"},
-    {"wernal", "Teresa Wernał", "Teresa Wernał-Halmuk", 192, 85, false, 442, 412,
-     103, 32, -16, "140,56", "22,88; 22,102 w 358; 22,126 w 395; 22,152 w 387; 189,376", "103,216 235x153"},
-    {"lisowiecka", "Halina Lisowiecka", "Halina Lisowiecka - Dietzel", 191, 85, false, 444, 169,
-     109, 32, -16, "156,56", "36,88; 35,101 w 358; 35,126", "none"},
-    {"amberska", "Ewa Amberska", "Ewa Amberska", 192, 87, false, 445, 204,
-     138, 32, -16, "146,56", "36,88; 34,101 w 358; 34,128 w 312", "none"},
-    {"holtyn", "Kazimierz Holtyn", "Kazimierz Holtyn", 194, 87, false, 442, 386,
-     128, 16, -16, "104,40", "24,80 409x49", "144,168 125x203"},
-    {"dzierbicki", "Bronisław Dzierbicki", "Bronisław Dzierbicki", 192, 85, false, 442, 407,
-     120, 16, -16, "80,40", "24,80 368x29; 23,106 401x45", "120,192 189x209"},
-    {"cielmanowski", "Waldemar Cielmanowski", "Waldemar Cielmanowski", 192, 87, false, 442, 419,
-     121, 24, -16, "150,48", "24,80; 24,95; 24,109; 24,122 385x58", "141,209 153x209"},
-    {"grabert", "Józef Grabert", "Józef Grabert", 191, 85, false, 445, 411,
-     166, 32, -16, "137,56", "25,80 400x33; 25,106 393x28; 25,133 393x33", "143,195 169x202"},
-    {"molterna", "Wojciech Molterna", "Wojciech Molterna", 192, 86, false, 442, 393,
-     148, 32, -16, "152,56", "18,88 409x41", "160,152 121x209"},
-    {"zadrowski", "Daved Zadrowski", "Daved Zadrowski", 190, 87, false, 446, 376,
-     151, 40, -16, "151,64", "32,96 394x45", "154,152 150x203"},
-    {"pomurkiewicz", "Zdzisław  Pomurkiewicz", "Zdzisław Pomurkiewicz", 190, 87, true, 450, 375,
-     125, 32, -16, "136,56", "23,88 413x33; 23,115 409x41", "151,182 145x153"},
-    {"wertalski", "Ireneusz Wertalski", "Ireneusz Wertalski", 193, 85, false, 441, 423,
-     149, 24, -16, "153,47", "24,80 401x33; 24,106 385x41; 24,144 393x38", "160,206 137x209"},
-    {"soben", "Józef Soben", "Józef Soben", 190, 90, false, 444, 177,
-     144, 24, -16, "128,48", "32,72 385x33; 32,99 385x33", "none"},
-    {"trelak", "Marian Trelak", "Marian Trelak", 191, 89, false, 442, 191,
-     136, 32, -16, "136,56", "16,88 401x33; 16,114", "none"},
-    {"marwas", "Daved Marwas", "Daved Marwas", 190, 86, false, 442, 197,
-     160, 32, -16, "136,56", "32,80 385x41; 31,119", "none"},
-    {"holdert", "Egon Holdert", "Egon Holdert", 191, 85, false, 444, 169,
-     165, 32, -16, "148,56", "36,88 365x49", "none"},
-    {"kirmanski", "Józef Kirmański", "Józef Kirmański", 191, 85, false, 444, 209,
-     149, 32, -16, "134,56", "32,104 385x57", "none"},
-    {"ledwin", "Władysław Ledwin", "Władysław Ledwin", 191, 85, false, 444, 181,
-     133, 32, -16, "144,56", "36,96 371x41", "none"},
-    {"bodlarek", "Jan Bodlarek", "Jan Bodlarek", 191, 85, false, 444, 184,
-     149, 32, -16, "156,56", "36,104 371x41", "none"},
-    {"fidrach", "Zygmunt Fidrach", "Zygmunt Fidrach", 191, 85, false, 444, 204,
-     141, 32, -16, "153,56", "36,96 371x57; 36,149 377x13", "none"},
-    {"ramszel", "Witold Ramszel", "Witold Ramszel", 190, 86, false, 445, 187,
-     143, 16, -16, "136,40", "24,80 409x41; 24,120", "none"},
-    {"otrembski", "Marek Otrembski", "Marek Otrembski", 190, 86, false, 445, 170,
-     144, 16, -16, "147,40", "24,88 409x33", "none"},
-    {"wiltoszczyk", "Daved Wiltoszczyk", "Daved Wiltoszczyk", 190, 86, false, 445, 158,
-     136, 16, -16, "144,40", "24,80 409x33", "none"},
-    {"turbanowski", "Lech Turbanowski", "Lech Turbanowski", 190, 86, false, 445, 158,
-     136, 16, -16, "141,40", "24,80 409x33", "none"},
-    {"ruwel", "Zazazidud Ruwel", "Zazazidud Ruwel", 190, 86, false, 445, 158,
-     136, 16, -16, "146,40", "24,80 409x33", "none"},
-    {"semplak", "Daved Semplak", "Daved Semplak", 190, 86, false, 445, 188,
-     146, 16, -16, "138,40", "32,88 385x57", "none"},
-    {"piechal", "Jacek Piechal", "Jacek Piechal", 190, 86, false, 445, 158,
-     152, 16, -16, "136,40", "24,80 409x41", "none"},
-    {"zmurkowski", "Tadeusz Żmurkowski", "Tadeusz Żmurkowski", 190, 86, false, 445, 181,
-     136, 16, -16, "152,40", "24,88 409x41", "none"},
-    {"tolek", "Janusz Morawin-Tolek", "Janusz Morawin-Tolek", 190, 86, false, 445, 188,
-     120, 16, -16, "136,40", "24,96 409x41", "none"},
-    {"warniec", "Kazimierz Warnieć", "Kazimierz Warnieć", 190, 86, false, 445, 179,
-     136, 16, -16, "136,40", "24,88 409x49", "none"},
-    {"ostrelak", "Jan Ostrelak", "Jan Ostrelak", 190, 86, false, 445, 174,
-     144, 16, -16, "136,40", "16,88 417x33", "none"},
-    {"mielnarowicz", "Władysław Mielnarowicz", "Władysław Mielnarowicz", 190, 86, false, 445, 192,
-     120, 16, -16, "136,40", "24,88 409x49; 24,128", "none"},
-    {"dubien", "Waldemar Dubień", "Waldemar Dubień", 190, 86, false, 445, 174,
-     128, 16, -16, "176,40", "24,88 409x49", "none"},
-    {"chmarski", "Andrzej Chmarski", "Andrzej Chmarski", 190, 86, false, 445, 174,
-     136, 16, -16, "176,40", "24,88 409x49", "none"},
-    {"wardolek", "Zazazidud Wardołek", "Zazazidud Wardołek", 190, 86, false, 445, 174,
-     120, 16, -16, "184,40", "24,88 409x33", "none"},
-    {"bielasiak", "Maciej Bielasiak", "Maciej Bielasiak", 190, 86, false, 445, 174,
-     136, 16, -16, "none", "48,88 401x33", "none"},
-    {"nowerski", "Dariusz Nowerski", "Dariusz Nowerski", 190, 86, false, 445, 174,
-     136, 16, -16, "none", "24,88 409x33", "none"},
-    {"vorhel", "Renata Vorhel", "Renata Vorhel", 190, 86, false, 445, 195,
-     160, 16, -16, "192,40", "24,96 385x57", "none"},
-    {"kremczynski", "Włodzimierz Kremczyński", "Włodzimierz Kremczyński", 190, 86, false, 445, 174,
-     120, 16, -16, "184,40", "24,88 409x49", "none"},
-    {"sarbak", "Ryszard Sarbak", "Ryszard Sarbak", 190, 86, false, 445, 174,
-     144, 16, -16, "176,40", "24,88 409x49", "none"},
-    {"pierzchal", "Paweł Pierzchał", "Paweł Pierzchał", 190, 86, false, 445, 174,
-     152, 16, -16, "184,40", "24,88 409x33", "none"},
-    {"glinarski", "Robert Glinarski", "Robert Glinarski", 190, 86, false, 445, 216,
-     120, 16, -16, "176,40", "24,88 409x41; 24,128 397x25", "none"},
-    {"darnowska", "Kamila Darnowska", "Kamila Darnowska", 190, 86, false, 445, 174,
-     120, 16, -16, "none", "40,88 409x33", "none"},
-    {"rebalski", "Szymon Rębalski", "Szymon Rębalski", 190, 86, false, 445, 174,
-     136, 16, -16, "none", "24,88 409x33", "none"},
-    {"felczynski", "Tomasz Felczyński", "Tomasz Felczyński", 190, 86, false, 445, 174,
-     136, 16, -16, "none", "24,88 409x33", "none"},
-    {"borak", "Robert Borak", "Robert Borak", 190, 86, false, 445, 174,
-     152, 16, -16, "none", "24,88 409x33", "none"},
-    {"noga1", "Zygmunt Perlak", "Zygmunt Perlak", 190, 86, false, 445, 158,
-     136, 16, -16, "136,40", "24,80 409x33", "none"},
-    {"noga2", "Lesław Dorlewicz", "Lesław Dorlewicz", 194, 87, false, 442, 185,
-     128, 16, -16, "133,40", "24,80 409x49", "none"},
-    {"noga3", "Robert Wilmuga", "Robert Wilmuga", 194, 87, false, 442, 161,
-     128, 16, -16, "128,40", "24,80 409x49", "none"},
-    {"noga4", "Daved Parchoń", "Daved Parchoń", 194, 87, false, 442, 172,
-     144, 16, -16, "128,40", "24,80 409x49", "none"},
-    {"noga5", "Zbigniew Wenc", "Zbigniew Wenc", 194, 87, false, 442, 160,
-     144, 16, -16, "120,40", "24,80 409x49", "none"},
-    {"noga6", "Andrzej Mirtal", "Andrzej Mirtal", 194, 87, false, 442, 162,
-     128, 16, -16, "none", "24,80 409x49", "none"},
-    {"noga7", "Kazimierz Frydolin", "Kazimierz Frydolin", 194, 88, false, 442, 170,
-     128, 16, -16, "136,40", "24,80 409x49", "none"},
-    {"noga8", "Hubert Banatka", "Hubert Banatka", 194, 87, false, 442, 158,
-     136, 16, -16, "120,40", "24,80 409x49", "none"},
-    {"noga9", "Daved Zelka", "Daved Zelka", 195, 88, false, 442, 160,
-     144, 16, -16, "160,40", "24,80 409x49", "none"},
-    {"noga10", "Grzegorz Bremo", "Grzegorz Bremo", 194, 87, false, 442, 177,
-     144, 16, -16, "141,40", "24,80 401x57", "none"},
-    {"noga11", "Włodzimierz Harmański", "Włodzimierz Harmański", 194, 87, false, 442, 170,
-     112, 16, -16, "144,40", "24,80 409x49", "none"},
-    {"noga12", "Joachim Venz", "Joachim Venz", 194, 87, false, 442, 195,
-     144, 16, -16, "136,40", "32,80 385x49", "none"},
-    {"noga13", "Zygmunt Welczyk", "Zygmunt Welczyk", 194, 87, false, 442, 177,
-     128, 16, -16, "128,40", "24,80 409x49", "none"},
-    {"noga14", "Marian Kolimiński", "Marian Kolimiński", 195, 88, false, 442, 165,
-     128, 16, -16, "136,40", "24,80 409x49", "none"},
-    {"noga15", "Marian Palea", "Marian Palea", 194, 89, false, 442, 151,
-     144, 16, -16, "none", "24,80 409x49", "none"},
-    {"noga16", "Zygfryd Blaterek", "Zygfryd Blaterek", 194, 87, false, 442, 184,
-     128, 16, -16, "120,40", "24,80 409x49", "none"},
-    {"noga17", "Antoni Wielgoszewski", "Antoni Wielgoszewski", 194, 87, false, 442, 179,
-     128, 16, -16, "104,40", "24,80 393x49", "none"},
-    {"noga18", "Ryszard Tarczak", "Ryszard Tarczak", 194, 87, false, 442, 156,
-     128, 16, -16, "136,40", "24,80 393x49", "none"},
-    {"siatka1", "Włodzimerz Marewski", "Włodzimierz Marewski", 190, 86, false, 445, 174,
-     120, 16, -16, "136,40", "24,88 409x33", "none"},
-    {"siatka2", "Bronisław Trusel", "Bronisław Trusel", 190, 86, false, 445, 174,
-     144, 16, -16, "104,40", "32,88 409x41", "none"},
-    {"siatka3", "Lech Dembko", "Lech Dembko", 190, 86, false, 445, 174,
-     160, 16, -16, "145,40", "40,88 401x41", "none"},
-    {"siatka4", "Edward Pardek", "Edward Pardek", 190, 86, false, 445, 174,
-     144, 16, -16, "101,40", "24,88 409x41", "none"},
-    {"siatka5", "Tomasz Cendrowicz", "Tomasz Cendrowicz", 190, 86, false, 445, 174,
-     132, 16, -16, "144,40", "24,88 409x33", "none"},
-    {"siatka6", "Wiesław Mierzbicki", "Wiesław Mierzbicki", 190, 86, false, 445, 174,
-     128, 16, -16, "109,40", "24,88 409x41", "none"},
-    {"siatka7", "Mirosław Tobrzewski", "Mirosław Tobrzewski", 190, 86, false, 445, 174,
-     118, 16, -16, "143,40", "24,88 409x33", "none"},
-    {"siatka8", "Zbigniew Grembicki", "Zbigniew Grembicki", 190, 86, false, 445, 174,
-     120, 16, -16, "134,40", "24,88 409x33", "none"},
-    {"siatka9", "Ryszard Fentek", "Ryszard Fentek", 190, 86, false, 445, 174,
-     144, 16, -16, "125,40", "24,88 409x41", "none"},
-    {"siatka10", "Włodzimierz Worelski", "Włodzimierz Worelski", 190, 86, false, 445, 174,
-     120, 16, -16, "136,40", "24,88 393x41", "none"},
-    {"siatka11", "Zbigniew Hornicki", "Zbigniew Hornicki", 190, 86, false, 445, 174,
-     136, 16, -16, "144,40", "24,88 409x49", "none"},
-    {"siatka12", "Marek Dumarz", "Marek Dumarz", 190, 86, false, 445, 174,
-     152, 16, -16, "142,40", "24,88 409x41", "none"},
+    {"wirgalska", "Halina Wirgalska", "Halina Wirgalska-Kolbrecka-Wandelska", 192, 87, false, 444, 286, 24, 22, -16,
+     "124,45", "40,72 w 358; 40,112 w 368", "133,160 172x102", false, "Label1 Label3 Label4 Label2 Image1"},
+    {"bredowski", "Janusz Bredowski", "Janusz Bredowski", 192, 88, false, 442, 304, 128, 24, -16, "104,48",
+     "35,80 w 362; 35,106 w 374", "152,184 120x100", true},
+    {"ornatowicz", "Stanisława Ornatowicz", "Stanisława Ornatowicz", 192, 85, false, 445, 417, 96, 24, -19, "96,56",
+     "32,96 w 379; 32,120 w 386", "147,200 145x201"},
+    {"pelnar", "Zygmunt Pelnar", "Zygmunt Pelnar", 193, 86, false, 443, 374, 120, 32, -19, "136,64",
+     "24,96 385x30; 24,122", "133,161 148x202"},
+    {"sotelska", "Elżbieta Sotelska", "Elżbieta Sotelska-Bortecka", 191, 86, false, 443, 418, 96, 32, -16, "136,64",
+     "16,96 w 414; 16,122 w 409; 16,149 w 395", "147,200 117x193"},
+    {"tremalak", "Kazimierz Tremalak", "Kazimierz Tremalak", 190, 82, false, 445, 344, 128, 24, -16, "144,56",
+     "24,88 377x33; 24,115", "156,168 105x153"},
+    {"dalmat", "Mateusz Dalmatowicz", "Mateusz Dalmatowicz", 192, 87, false, 442, 398, 104, 24, -16, "168,48",
+     "16,96 w 407", "75,176 262x203"},
+    {"ferlinska", "Irena Gardelmajer-Ferlińska", "Irena Gardelmajer-Ferlińska", 192, 84, false, 444, 447, 80, 24, -16,
+     "128,48", "10,88; 10,102 415x43; 10,141 409x31; 10,167 w 363; 10,193 w 406", "133,280 156x154", false,
+     "Image1 Label1 Label2 Label3 Label4 Label5 Label6 Label7"},
+    // The photograph's caption follows the photograph. The relay line (Label4)
+    // is the catalogue's own text in its own box; the tail of its comma reaches
+    // under the next line.
+    {"wernal", "Teresa Wernał", "Teresa Wernał-Halmuk", 192, 85, false, 442, 412, 103, 32, -16, "140,56",
+     "22,88; 22,102 w 358; 22,126 w 395; 22,152 w 387; 189,376", "103,216 235x153", false,
+     "Label1 Label2 Label3 Label4 Label5 Label6 Image1 Label7", "Label4", 2},
+    {"lisowiecka", "Halina Lisowiecka", "Halina Lisowiecka - Dietzel", 191, 85, false, 444, 169, 109, 32, -16, "156,56",
+     "36,88; 35,101 w 358; 35,126", "none"},
+    {"amberska", "Ewa Amberska", "Ewa Amberska", 192, 87, false, 445, 204, 138, 32, -16, "146,56",
+     "36,88; 34,101 w 358; 34,128 w 312", "none"},
+    {"holtyn", "Kazimierz Holtyn", "Kazimierz Holtyn", 194, 87, false, 442, 386, 128, 16, -16, "104,40", "24,80 409x49",
+     "144,168 125x203"},
+    {"dzierbicki", "Bronisław Dzierbicki", "Bronisław Dzierbicki", 192, 85, false, 442, 407, 120, 16, -16, "80,40",
+     "24,80 368x29; 23,106 401x45", "120,192 189x209"},
+    {"cielmanowski", "Waldemar Cielmanowski", "Waldemar Cielmanowski", 192, 87, false, 442, 419, 121, 24, -16, "150,48",
+     "24,80; 24,95; 24,109; 24,122 385x58", "141,209 153x209"},
+    {"grabert", "Józef Grabert", "Józef Grabert", 191, 85, false, 445, 411, 166, 32, -16, "137,56",
+     "25,80 400x33; 25,106 393x28; 25,133 393x33", "143,195 169x202"},
+    {"molterna", "Wojciech Molterna", "Wojciech Molterna", 192, 86, false, 442, 393, 148, 32, -16, "152,56",
+     "18,88 409x41", "160,152 121x209"},
+    {"zadrowski", "Daved Zadrowski", "Daved Zadrowski", 190, 87, false, 446, 376, 151, 40, -16, "151,64",
+     "32,96 394x45", "154,152 150x203"},
+    {"pomurkiewicz", "Zdzisław  Pomurkiewicz", "Zdzisław Pomurkiewicz", 190, 87, true, 450, 375, 125, 32, -16, "136,56",
+     "23,88 413x33; 23,115 409x41", "151,182 145x153"},
+    {"wertalski", "Ireneusz Wertalski", "Ireneusz Wertalski", 193, 85, false, 441, 423, 149, 24, -16, "153,47",
+     "24,80 401x33; 24,106 385x41; 24,144 393x38", "160,206 137x209"},
+    {"soben", "Józef Soben", "Józef Soben", 190, 90, false, 444, 177, 144, 24, -16, "128,48",
+     "32,72 385x33; 32,99 385x33", "none"},
+    {"trelak", "Marian Trelak", "Marian Trelak", 191, 89, false, 442, 191, 136, 32, -16, "136,56",
+     "16,88 401x33; 16,114", "none"},
+    {"marwas", "Daved Marwas", "Daved Marwas", 190, 86, false, 442, 197, 160, 32, -16, "136,56", "32,80 385x41; 31,119",
+     "none"},
+    {"holdert", "Egon Holdert", "Egon Holdert", 191, 85, false, 444, 169, 165, 32, -16, "148,56", "36,88 365x49",
+     "none"},
+    {"kirmanski", "Józef Kirmański", "Józef Kirmański", 191, 85, false, 444, 209, 149, 32, -16, "134,56",
+     "32,104 385x57", "none"},
+    {"ledwin", "Władysław Ledwin", "Władysław Ledwin", 191, 85, false, 444, 181, 133, 32, -16, "144,56", "36,96 371x41",
+     "none"},
+    {"bodlarek", "Jan Bodlarek", "Jan Bodlarek", 191, 85, false, 444, 184, 149, 32, -16, "156,56", "36,104 371x41",
+     "none"},
+    {"fidrach", "Zygmunt Fidrach", "Zygmunt Fidrach", 191, 85, false, 444, 204, 141, 32, -16, "153,56",
+     "36,96 371x57; 36,149 377x13", "none"},
+    {"ramszel", "Witold Ramszel", "Witold Ramszel", 190, 86, false, 445, 187, 143, 16, -16, "136,40",
+     "24,80 409x41; 24,120", "none"},
+    {"otrembski", "Marek Otrembski", "Marek Otrembski", 190, 86, false, 445, 170, 144, 16, -16, "147,40",
+     "24,88 409x33", "none"},
+    {"wiltoszczyk", "Daved Wiltoszczyk", "Daved Wiltoszczyk", 190, 86, false, 445, 158, 136, 16, -16, "144,40",
+     "24,80 409x33", "none"},
+    {"turbanowski", "Lech Turbanowski", "Lech Turbanowski", 190, 86, false, 445, 158, 136, 16, -16, "141,40",
+     "24,80 409x33", "none"},
+    {"ruwel", "Zazazidud Ruwel", "Zazazidud Ruwel", 190, 86, false, 445, 158, 136, 16, -16, "146,40", "24,80 409x33",
+     "none"},
+    {"semplak", "Daved Semplak", "Daved Semplak", 190, 86, false, 445, 188, 146, 16, -16, "138,40", "32,88 385x57",
+     "none"},
+    {"piechal", "Jacek Piechal", "Jacek Piechal", 190, 86, false, 445, 158, 152, 16, -16, "136,40", "24,80 409x41",
+     "none"},
+    {"zmurkowski", "Tadeusz Żmurkowski", "Tadeusz Żmurkowski", 190, 86, false, 445, 181, 136, 16, -16, "152,40",
+     "24,88 409x41", "none"},
+    {"tolek", "Janusz Morawin-Tolek", "Janusz Morawin-Tolek", 190, 86, false, 445, 188, 120, 16, -16, "136,40",
+     "24,96 409x41", "none"},
+    {"warniec", "Kazimierz Warnieć", "Kazimierz Warnieć", 190, 86, false, 445, 179, 136, 16, -16, "136,40",
+     "24,88 409x49", "none"},
+    {"ostrelak", "Jan Ostrelak", "Jan Ostrelak", 190, 86, false, 445, 174, 144, 16, -16, "136,40", "16,88 417x33",
+     "none"},
+    {"mielnarowicz", "Władysław Mielnarowicz", "Władysław Mielnarowicz", 190, 86, false, 445, 192, 120, 16, -16,
+     "136,40", "24,88 409x49; 24,128", "none"},
+    {"dubien", "Waldemar Dubień", "Waldemar Dubień", 190, 86, false, 445, 174, 128, 16, -16, "176,40", "24,88 409x49",
+     "none"},
+    {"chmarski", "Andrzej Chmarski", "Andrzej Chmarski", 190, 86, false, 445, 174, 136, 16, -16, "176,40",
+     "24,88 409x49", "none"},
+    {"wardolek", "Zazazidud Wardołek", "Zazazidud Wardołek", 190, 86, false, 445, 174, 120, 16, -16, "184,40",
+     "24,88 409x33", "none"},
+    {"bielasiak", "Maciej Bielasiak", "Maciej Bielasiak", 190, 86, false, 445, 174, 136, 16, -16, "none",
+     "48,88 401x33", "none"},
+    {"nowerski", "Dariusz Nowerski", "Dariusz Nowerski", 190, 86, false, 445, 174, 136, 16, -16, "none", "24,88 409x33",
+     "none"},
+    {"vorhel", "Renata Vorhel", "Renata Vorhel", 190, 86, false, 445, 195, 160, 16, -16, "192,40", "24,96 385x57",
+     "none"},
+    {"kremczynski", "Włodzimierz Kremczyński", "Włodzimierz Kremczyński", 190, 86, false, 445, 174, 120, 16, -16,
+     "184,40", "24,88 409x49", "none"},
+    {"sarbak", "Ryszard Sarbak", "Ryszard Sarbak", 190, 86, false, 445, 174, 144, 16, -16, "176,40", "24,88 409x49",
+     "none"},
+    {"pierzchal", "Paweł Pierzchał", "Paweł Pierzchał", 190, 86, false, 445, 174, 152, 16, -16, "184,40",
+     "24,88 409x33", "none"},
+    {"glinarski", "Robert Glinarski", "Robert Glinarski", 190, 86, false, 445, 216, 120, 16, -16, "176,40",
+     "24,88 409x41; 24,128 397x25", "none"},
+    {"darnowska", "Kamila Darnowska", "Kamila Darnowska", 190, 86, false, 445, 174, 120, 16, -16, "none",
+     "40,88 409x33", "none"},
+    {"rebalski", "Szymon Rębalski", "Szymon Rębalski", 190, 86, false, 445, 174, 136, 16, -16, "none", "24,88 409x33",
+     "none"},
+    {"felczynski", "Tomasz Felczyński", "Tomasz Felczyński", 190, 86, false, 445, 174, 136, 16, -16, "none",
+     "24,88 409x33", "none"},
+    {"borak", "Robert Borak", "Robert Borak", 190, 86, false, 445, 174, 152, 16, -16, "none", "24,88 409x33", "none"},
+    {"noga1", "Zygmunt Perlak", "Zygmunt Perlak", 190, 86, false, 445, 158, 136, 16, -16, "136,40", "24,80 409x33",
+     "none"},
+    {"noga2", "Lesław Dorlewicz", "Lesław Dorlewicz", 194, 87, false, 442, 185, 128, 16, -16, "133,40", "24,80 409x49",
+     "none"},
+    {"noga3", "Robert Wilmuga", "Robert Wilmuga", 194, 87, false, 442, 161, 128, 16, -16, "128,40", "24,80 409x49",
+     "none"},
+    {"noga4", "Daved Parchoń", "Daved Parchoń", 194, 87, false, 442, 172, 144, 16, -16, "128,40", "24,80 409x49",
+     "none"},
+    {"noga5", "Zbigniew Wenc", "Zbigniew Wenc", 194, 87, false, 442, 160, 144, 16, -16, "120,40", "24,80 409x49",
+     "none"},
+    {"noga6", "Andrzej Mirtal", "Andrzej Mirtal", 194, 87, false, 442, 162, 128, 16, -16, "none", "24,80 409x49",
+     "none"},
+    {"noga7", "Kazimierz Frydolin", "Kazimierz Frydolin", 194, 88, false, 442, 170, 128, 16, -16, "136,40",
+     "24,80 409x49", "none"},
+    {"noga8", "Hubert Banatka", "Hubert Banatka", 194, 87, false, 442, 158, 136, 16, -16, "120,40", "24,80 409x49",
+     "none"},
+    {"noga9", "Daved Zelka", "Daved Zelka", 195, 88, false, 442, 160, 144, 16, -16, "160,40", "24,80 409x49", "none"},
+    {"noga10", "Grzegorz Bremo", "Grzegorz Bremo", 194, 87, false, 442, 177, 144, 16, -16, "141,40", "24,80 401x57",
+     "none"},
+    {"noga11", "Włodzimierz Harmański", "Włodzimierz Harmański", 194, 87, false, 442, 170, 112, 16, -16, "144,40",
+     "24,80 409x49", "none"},
+    {"noga12", "Joachim Venz", "Joachim Venz", 194, 87, false, 442, 195, 144, 16, -16, "136,40", "32,80 385x49",
+     "none"},
+    {"noga13", "Zygmunt Welczyk", "Zygmunt Welczyk", 194, 87, false, 442, 177, 128, 16, -16, "128,40", "24,80 409x49",
+     "none"},
+    {"noga14", "Marian Kolimiński", "Marian Kolimiński", 195, 88, false, 442, 165, 128, 16, -16, "136,40",
+     "24,80 409x49", "none"},
+    {"noga15", "Marian Palea", "Marian Palea", 194, 89, false, 442, 151, 144, 16, -16, "none", "24,80 409x49", "none"},
+    {"noga16", "Zygfryd Blaterek", "Zygfryd Blaterek", 194, 87, false, 442, 184, 128, 16, -16, "120,40", "24,80 409x49",
+     "none"},
+    {"noga17", "Antoni Wielgoszewski", "Antoni Wielgoszewski", 194, 87, false, 442, 179, 128, 16, -16, "104,40",
+     "24,80 393x49", "none"},
+    {"noga18", "Ryszard Tarczak", "Ryszard Tarczak", 194, 87, false, 442, 156, 128, 16, -16, "136,40", "24,80 393x49",
+     "none"},
+    {"siatka1", "Włodzimerz Marewski", "Włodzimierz Marewski", 190, 86, false, 445, 174, 120, 16, -16, "136,40",
+     "24,88 409x33", "none"},
+    {"siatka2", "Bronisław Trusel", "Bronisław Trusel", 190, 86, false, 445, 174, 144, 16, -16, "104,40",
+     "32,88 409x41", "none"},
+    {"siatka3", "Lech Dembko", "Lech Dembko", 190, 86, false, 445, 174, 160, 16, -16, "145,40", "40,88 401x41", "none"},
+    {"siatka4", "Edward Pardek", "Edward Pardek", 190, 86, false, 445, 174, 144, 16, -16, "101,40", "24,88 409x41",
+     "none"},
+    {"siatka5", "Tomasz Cendrowicz", "Tomasz Cendrowicz", 190, 86, false, 445, 174, 132, 16, -16, "144,40",
+     "24,88 409x33", "none"},
+    {"siatka6", "Wiesław Mierzbicki", "Wiesław Mierzbicki", 190, 86, false, 445, 174, 128, 16, -16, "109,40",
+     "24,88 409x41", "none"},
+    {"siatka7", "Mirosław Tobrzewski", "Mirosław Tobrzewski", 190, 86, false, 445, 174, 118, 16, -16, "143,40",
+     "24,88 409x33", "none"},
+    {"siatka8", "Zbigniew Grembicki", "Zbigniew Grembicki", 190, 86, false, 445, 174, 120, 16, -16, "134,40",
+     "24,88 409x33", "none"},
+    {"siatka9", "Ryszard Fentek", "Ryszard Fentek", 190, 86, false, 445, 174, 144, 16, -16, "125,40", "24,88 409x41",
+     "none"},
+    {"siatka10", "Włodzimierz Worelski", "Włodzimierz Worelski", 190, 86, false, 445, 174, 120, 16, -16, "136,40",
+     "24,88 393x41", "none"},
+    {"siatka11", "Zbigniew Hornicki", "Zbigniew Hornicki", 190, 86, false, 445, 174, 136, 16, -16, "144,40",
+     "24,88 409x49", "none"},
+    {"siatka12", "Marek Dumarz", "Marek Dumarz", 190, 86, false, 445, 174, 152, 16, -16, "142,40", "24,88 409x41",
+     "none"},
 };
 
 using testing_support::Windows;
@@ -209,8 +216,9 @@ TForm* Window(std::string_view key) {
 std::string At(const TControl* c) { return std::to_string(c->Left()) + "," + std::to_string(c->Top()); }
 
 std::string Sizing(const TLabel* label) {
-    if (!label->AutoSize()) return At(label) + " " + std::to_string(label->Width()) + "x" + std::to_string(label->Height()) +
-                                   (label->WordWrap() ? "" : " (no wrap)");
+    if (!label->AutoSize())
+        return At(label) + " " + std::to_string(label->Width()) + "x" + std::to_string(label->Height()) +
+               (label->WordWrap() ? "" : " (no wrap)");
     if (label->WordWrap()) return At(label) + " w " + std::to_string(label->WrapWidth());
     return At(label);
 }
@@ -237,6 +245,20 @@ int InkPixels(TLabel& label, QRect area) {
         for (int x = area.left(); x <= area.right(); ++x)
             if (inked(x, y)) ++ink;
     return ink;
+}
+
+// "x,y WxH" as a rectangle.
+QRect Rect(const char* text) {
+    int x = 0, y = 0, width = 0, height = 0;
+    EXPECT_EQ(std::sscanf(text, "%d,%d %dx%d", &x, &y, &width, &height), 4) << text;
+    return QRect(x, y, width, height);
+}
+
+std::vector<std::string> Words(const char* text) {
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
 }
 
 std::vector<std::string> Names(const TForm& form) {
@@ -289,7 +311,7 @@ TEST(DetailWindows, DefinitionsFollowTheTables) {
         EXPECT_EQ(title->Font(), (TFont{.Height = row.titleHeight, .Color = clMaroon, .Style = fsBold}));
         EXPECT_TRUE(title->AutoSize());
         EXPECT_FALSE(title->WordWrap());
-        EXPECT_EQ(title->Color(), std::string(row.key) == "bredowski" ? clBackground : clWhite);
+        EXPECT_EQ(title->Color(), row.band ? clBackground : clWhite);
 
         auto* birth = dynamic_cast<TLabel*>(form->FindComponent("Label2"));
         if (std::string(row.birthLine) == "none") {
@@ -316,24 +338,18 @@ TEST(DetailWindows, DefinitionsFollowTheTables) {
             EXPECT_EQ(image, nullptr);
         } else {
             ASSERT_NE(image, nullptr);
-            EXPECT_EQ(At(image) + " " + std::to_string(image->Width()) + "x" + std::to_string(image->Height()), row.image);
+            EXPECT_EQ(At(image) + " " + std::to_string(image->Width()) + "x" + std::to_string(image->Height()),
+                      row.image);
         }
 
-        // Element order: title, birth line, texts, picture, photo caption;
-        // two windows list theirs otherwise.
-        std::vector<std::string> order = Names(*form);
+        // Element order: title, birth line, texts, picture, unless the row
+        // gives its own.
         std::vector<std::string> expected{"Label1"};
         if (birth) expected.push_back("Label2");
         for (int i = 3; i < n; ++i) expected.push_back("Label" + std::to_string(i));
         if (image) expected.push_back("Image1");
-        const std::string key = row.key;
-        if (key == "wernal") std::swap(expected[expected.size() - 1], expected[expected.size() - 2]);
-        if (key == "wirgalska") expected = {"Label1", "Label3", "Label4", "Label2", "Image1"};
-        if (key == "ferlinska") {
-            expected.pop_back();
-            expected.insert(expected.begin(), "Image1");
-        }
-        EXPECT_EQ(order, expected);
+        if (row.order) expected = Words(row.order);
+        EXPECT_EQ(Names(*form), expected);
     }
 }
 
@@ -346,7 +362,9 @@ TEST(DetailWindows, NoTextIsHidden) {
         TForm* form = Window(row.key);
         ASSERT_NE(form, nullptr);
         const auto& controls = form->Controls();
-        const QRect client(0, 0, row.outerSize ? 10000 : form->ClientWidth(), row.outerSize ? 10000 : form->ClientHeight());
+        const QRect client(0, 0, row.outerSize ? 10000 : form->ClientWidth(),
+                           row.outerSize ? 10000 : form->ClientHeight());
+        bool shown = false;  // the ink is read from a grab, and a window not yet shown grabs as nothing
         for (std::size_t i = 0; i < controls.size(); ++i) {
             auto* label = dynamic_cast<TLabel*>(controls[i]);
             if (!label) continue;
@@ -370,67 +388,78 @@ TEST(DetailWindows, NoTextIsHidden) {
                 const TControl* later = controls[j];
                 const QRect cover = QRect(later->Left(), later->Top(), later->Width(), later->Height()) & text;
                 if (cover.isEmpty()) continue;
+                if (!shown) testing_support::ShowAndWait(*form);
+                shown = true;
                 const int ink = InkPixels(*label, cover.translated(-label->Left(), -label->Top()));
-                // The relay line of this window is the catalogue's own text in
-                // its own box; the tail of its comma reaches under the next line.
-                const bool givenOverlap = std::string(row.key) == "wernal" && label->Name() == "Label4" && ink <= 2;
-                if (ink > 0 && !givenOverlap)
+                const bool given = row.coveredText && label->Name() == row.coveredText && ink <= row.coveredInk;
+                if (ink > 0 && !given)
                     hidden << where << "covered by " << later->Name() << " (" << ink << " pixels of text under it)\n";
             }
         }
+        if (shown) form->Window()->hide();
     }
     if (!hidden.str().empty()) ADD_FAILURE() << "hidden text:\n" << hidden.str();
 }
 
-// The title of one window stands on a band of the desktop colour exactly as
-// large as its text; two windows have the larger title; the one sizable
-// window scrolls once it is made smaller than its contents.
+// A title on a band of the desktop colour has a band exactly as large as its
+// text; a larger title is taller, and taller in ink, than the usual ones; a
+// sizable window scrolls once it is made smaller than its contents.
 TEST(DetailWindows, TitleBandLargerTitlesAndTheSizableWindow) {
     using testing_support::Painted;
-    TForm* form = Window("bredowski");
-    ASSERT_NE(form, nullptr);
-    testing_support::ShowAndWait(*form);
-    auto* title = dynamic_cast<TLabel*>(form->FindComponent("Label1"));
-    const QImage shown = testing_support::GrabClient(*form);
-    const QRect band(title->Left(), title->Top(), title->Width(), title->Height());
-    EXPECT_EQ(band.size(),
-              QSize(classlib_qt::LayOutText(title->Caption(), title->Font(), false, 0).width, title->Height()));
-    EXPECT_EQ(shown.pixelColor(band.topLeft()), Painted(clBackground));
-    EXPECT_EQ(shown.pixelColor(band.bottomRight()), Painted(clBackground));
-    EXPECT_EQ(Painted(clBackground), QColor(0, 128, 128));
-    EXPECT_EQ(shown.pixelColor(band.topLeft() - QPoint(1, 1)), Painted(clWhite));
-    EXPECT_EQ(shown.pixelColor(band.bottomRight() + QPoint(1, 1)), Painted(clWhite));
-    const QRect ink = testing_support::InkBounds(shown, band, Painted(clBackground));
-    EXPECT_TRUE(band.contains(ink) && ink.width() > band.width() / 2);
-    form->Window()->hide();
+    auto titleOf = [](const Row& row) { return dynamic_cast<TLabel*>(Window(row.key)->FindComponent("Label1")); };
+    int usualTitleHeight = 0;
+    for (const Row& row : rows)
+        if (row.titleHeight == -16) usualTitleHeight = std::max(usualTitleHeight, titleOf(row)->Height());
 
-    // The larger titles: taller lines and taller letters than the others'.
-    auto titleOf = [](std::string_view key) {
-        return dynamic_cast<TLabel*>(Window(key)->FindComponent("Label1"));
-    };
-    for (const char* key : {"ornatowicz", "pelnar"}) {
-        TLabel* large = titleOf(key);
-        EXPECT_EQ(large->Font().Height, -19) << key;
-        EXPECT_GT(large->Height(), titleOf("molterna")->Height()) << key;
-        TForm* window = Window(key);
-        testing_support::ShowAndWait(*window);
-        const QImage image = testing_support::GrabClient(*window);
-        const QRect box(large->Left(), large->Top(), large->Width(), large->Height());
-        EXPECT_GE(testing_support::InkBounds(image, box, Painted(clWhite)).height(), 14) << key;
-        window->Window()->hide();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.key);
+        TForm* form = Window(row.key);
+        ASSERT_NE(form, nullptr);
+        TLabel* title = titleOf(row);
+
+        if (row.band) {
+            testing_support::ShowAndWait(*form);
+            const QImage shown = testing_support::GrabClient(*form);
+            const QRect band(title->Left(), title->Top(), title->Width(), title->Height());
+            EXPECT_EQ(band.size(),
+                      QSize(classlib_qt::LayOutText(title->Caption(), title->Font(), false, 0).width, title->Height()));
+            EXPECT_EQ(shown.pixelColor(band.topLeft()), Painted(clBackground));
+            EXPECT_EQ(shown.pixelColor(band.bottomRight()), Painted(clBackground));
+            EXPECT_EQ(Painted(clBackground), QColor(0, 128, 128));
+            EXPECT_EQ(shown.pixelColor(band.topLeft() - QPoint(1, 1)), Painted(clWhite));
+            EXPECT_EQ(shown.pixelColor(band.bottomRight() + QPoint(1, 1)), Painted(clWhite));
+            const QRect ink = testing_support::InkBounds(shown, band, Painted(clBackground));
+            EXPECT_TRUE(band.contains(ink) && ink.width() > band.width() / 2);
+            form->Window()->hide();
+        }
+
+        if (row.titleHeight == -19) {
+            EXPECT_EQ(title->Font().Height, -19);
+            EXPECT_GT(title->Height(), usualTitleHeight);
+            testing_support::ShowAndWait(*form);
+            const QImage image = testing_support::GrabClient(*form);
+            const QRect box(title->Left(), title->Top(), title->Width(), title->Height());
+            EXPECT_GE(testing_support::InkBounds(image, box, Painted(clWhite)).height(), 14);
+            form->Window()->hide();
+        }
+
+        if (row.outerSize) {
+            testing_support::ShowAndWait(*form);
+            QScrollArea* scroller = form->Window()->Scroller();
+            ASSERT_NE(scroller, nullptr);
+            EXPECT_FALSE(scroller->verticalScrollBar()->isVisible());
+            EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
+            const QSize designed = form->Window()->size();
+            form->Window()->windowHandle()->resize(300, 200);  // as the window manager does for the user
+            testing_support::ProcessEvents();
+            EXPECT_TRUE(scroller->verticalScrollBar()->isVisible());
+            EXPECT_TRUE(scroller->horizontalScrollBar()->isVisible());
+            // The picture is the window's lowest element.
+            const QRect picture = Rect(row.image);
+            EXPECT_EQ(scroller->verticalScrollBar()->maximum(),
+                      picture.y() + picture.height() - scroller->viewport()->height());
+            form->Window()->windowHandle()->resize(designed);
+            form->Window()->hide();
+        }
     }
-
-    TForm* sizable = Window("pomurkiewicz");
-    testing_support::ShowAndWait(*sizable);
-    QScrollArea* scroller = sizable->Window()->Scroller();
-    EXPECT_FALSE(scroller->verticalScrollBar()->isVisible());
-    EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
-    const QSize designed = sizable->Window()->size();
-    sizable->Window()->windowHandle()->resize(300, 200);  // as the window manager does for the user
-    testing_support::ProcessEvents();
-    EXPECT_TRUE(scroller->verticalScrollBar()->isVisible());
-    EXPECT_TRUE(scroller->horizontalScrollBar()->isVisible());
-    EXPECT_EQ(scroller->verticalScrollBar()->maximum(), 182 + 153 - scroller->viewport()->height());
-    sizable->Window()->windowHandle()->resize(designed);
-    sizable->Window()->hide();
 }
