@@ -1,9 +1,9 @@
 #include "author/mirlanu.h"
 
-#include "forms/builder.h"
+#include "definitions/builder.h"
 #include "photos.h"
 
-using namespace forms;
+using namespace definitions;
 
 namespace {
 

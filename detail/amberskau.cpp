@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "amberska",
      .left = 192,
      .top = 87,
-     .clientSize = forms::Size{445, 204},
+     .clientSize = definitions::Size{445, 204},
      .caption = "Ewa Amberska",
      .elements = {
          Title("Label1", 138, 32, "Ewa Amberska"),
@@ -26,6 +26,6 @@ const FormDef definition = DetailWindow(
 Tamberska* amberska;
 
 Tamberska::Tamberska(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3, Label4, Label5);
 }

@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "bielasiak",
      .left = 190,
      .top = 86,
-     .clientSize = forms::Size{445, 174},
+     .clientSize = definitions::Size{445, 174},
      .caption = "Maciej Bielasiak",
      .elements = {
          Title("Label1", 136, 16, "Maciej Bielasiak"),
@@ -21,6 +21,6 @@ const FormDef definition = DetailWindow(
 Tbielasiak* bielasiak;
 
 Tbielasiak::Tbielasiak(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label3);
 }

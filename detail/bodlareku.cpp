@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "bodlarek",
      .left = 191,
      .top = 85,
-     .clientSize = forms::Size{444, 184},
+     .clientSize = definitions::Size{444, 184},
      .caption = "Jan Bodlarek",
      .elements = {
          Title("Label1", 149, 32, "Jan Bodlarek"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tbodlarek* bodlarek;
 
 Tbodlarek::Tbodlarek(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "borak",
      .left = 190,
      .top = 86,
-     .clientSize = forms::Size{445, 174},
+     .clientSize = definitions::Size{445, 174},
      .caption = "Robert Borak",
      .elements = {
          Title("Label1", 152, 16, "Robert Borak"),
@@ -21,6 +21,6 @@ const FormDef definition = DetailWindow(
 Tborak* borak;
 
 Tborak::Tborak(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label3);
 }

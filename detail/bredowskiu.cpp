@@ -10,7 +10,7 @@ const FormDef definition = DetailWindow(
     {.name = "bredowski",
      .left = 192,
      .top = 88,
-     .clientSize = forms::Size{442, 304},
+     .clientSize = definitions::Size{442, 304},
      .caption = "Janusz Bredowski",
      .elements = {
          OnDesktopColour(Title("Label1", 128, 24, "Janusz Bredowski")),
@@ -28,6 +28,6 @@ const FormDef definition = DetailWindow(
 Tbredowski* bredowski;
 
 Tbredowski::Tbredowski(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3, Label4, Image1);
 }

@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "chmarski",
      .left = 190,
      .top = 86,
-     .clientSize = forms::Size{445, 174},
+     .clientSize = definitions::Size{445, 174},
      .caption = "Andrzej Chmarski",
      .elements = {
          Title("Label1", 136, 16, "Andrzej Chmarski"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tchmarski* chmarski;
 
 Tchmarski::Tchmarski(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

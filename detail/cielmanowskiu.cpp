@@ -10,7 +10,7 @@ const FormDef definition = DetailWindow(
     {.name = "cielmanowski",
      .left = 192,
      .top = 87,
-     .clientSize = forms::Size{442, 419},
+     .clientSize = definitions::Size{442, 419},
      .caption = "Waldemar Cielmanowski",
      .elements = {
          Title("Label1", 121, 24, "Waldemar Cielmanowski"),
@@ -27,6 +27,6 @@ const FormDef definition = DetailWindow(
 Tcielmanowski* cielmanowski;
 
 Tcielmanowski::Tcielmanowski(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3, Label4, Label5, Label6, Image1);
 }

@@ -10,7 +10,7 @@ const FormDef definition = DetailWindow(
     {.name = "dalmat",
      .left = 192,
      .top = 87,
-     .clientSize = forms::Size{442, 398},
+     .clientSize = definitions::Size{442, 398},
      .caption = "Mateusz Dalmatowicz",
      .elements = {
          Title("Label1", 104, 24, "Mateusz Dalmatowicz"),
@@ -25,6 +25,6 @@ const FormDef definition = DetailWindow(
 Tdalmat* dalmat;
 
 Tdalmat::Tdalmat(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3, Image1);
 }

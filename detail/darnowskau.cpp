@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "darnowska",
      .left = 190,
      .top = 86,
-     .clientSize = forms::Size{445, 174},
+     .clientSize = definitions::Size{445, 174},
      .caption = "Kamila Darnowska",
      .elements = {
          Title("Label1", 120, 16, "Kamila Darnowska"),
@@ -21,6 +21,6 @@ const FormDef definition = DetailWindow(
 Tdarnowska* darnowska;
 
 Tdarnowska::Tdarnowska(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label3);
 }

@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "dubien",
      .left = 190,
      .top = 86,
-     .clientSize = forms::Size{445, 174},
+     .clientSize = definitions::Size{445, 174},
      .caption = "Waldemar Dubień",
      .elements = {
          Title("Label1", 128, 16, "Waldemar Dubień"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tdubien* dubien;
 
 Tdubien::Tdubien(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

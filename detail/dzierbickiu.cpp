@@ -10,7 +10,7 @@ const FormDef definition = DetailWindow(
     {.name = "dzierbicki",
      .left = 192,
      .top = 85,
-     .clientSize = forms::Size{442, 407},
+     .clientSize = definitions::Size{442, 407},
      .caption = "Bronisław Dzierbicki",
      .elements = {
          Title("Label1", 120, 16, "Bronisław Dzierbicki"),
@@ -26,6 +26,6 @@ const FormDef definition = DetailWindow(
 Tdzierbicki* dzierbicki;
 
 Tdzierbicki::Tdzierbicki(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3, Label4, Image1);
 }

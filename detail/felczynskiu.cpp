@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "felczynski",
      .left = 190,
      .top = 86,
-     .clientSize = forms::Size{445, 174},
+     .clientSize = definitions::Size{445, 174},
      .caption = "Tomasz Felczyński",
      .elements = {
          Title("Label1", 136, 16, "Tomasz Felczyński"),
@@ -21,6 +21,6 @@ const FormDef definition = DetailWindow(
 Tfelczynski* felczynski;
 
 Tfelczynski::Tfelczynski(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label3);
 }

@@ -10,7 +10,7 @@ const FormDef definition = DetailWindow(
     {.name = "ferlinska",
      .left = 192,
      .top = 84,
-     .clientSize = forms::Size{444, 447},
+     .clientSize = definitions::Size{444, 447},
      .caption = "Irena Gardelmajer-Ferlińska",
      .elements = {
          Picture("Image1", 133, 280, 156, 154, photos::ferlinska()),
@@ -33,6 +33,6 @@ const FormDef definition = DetailWindow(
 Tferlinska* ferlinska;
 
 Tferlinska::Tferlinska(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Image1, Label1, Label2, Label3, Label4, Label5, Label6, Label7);
 }

@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "fidrach",
      .left = 191,
      .top = 85,
-     .clientSize = forms::Size{444, 204},
+     .clientSize = definitions::Size{444, 204},
      .caption = "Zygmunt Fidrach",
      .elements = {
          Title("Label1", 141, 32, "Zygmunt Fidrach"),
@@ -23,6 +23,6 @@ const FormDef definition = DetailWindow(
 Tfidrach* fidrach;
 
 Tfidrach::Tfidrach(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3, Label4);
 }

@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "glinarski",
      .left = 190,
      .top = 86,
-     .clientSize = forms::Size{445, 216},
+     .clientSize = definitions::Size{445, 216},
      .caption = "Robert Glinarski",
      .elements = {
          Title("Label1", 120, 16, "Robert Glinarski"),
@@ -23,6 +23,6 @@ const FormDef definition = DetailWindow(
 Tglinarski* glinarski;
 
 Tglinarski::Tglinarski(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3, Label4);
 }

@@ -10,7 +10,7 @@ const FormDef definition = DetailWindow(
     {.name = "grabert",
      .left = 191,
      .top = 85,
-     .clientSize = forms::Size{445, 411},
+     .clientSize = definitions::Size{445, 411},
      .caption = "Józef Grabert",
      .elements = {
          Title("Label1", 166, 32, "Józef Grabert"),
@@ -28,6 +28,6 @@ const FormDef definition = DetailWindow(
 Tgrabert* grabert;
 
 Tgrabert::Tgrabert(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3, Label4, Label5, Image1);
 }

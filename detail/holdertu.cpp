@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "holdert",
      .left = 191,
      .top = 85,
-     .clientSize = forms::Size{444, 169},
+     .clientSize = definitions::Size{444, 169},
      .caption = "Egon Holdert",
      .elements = {
          Title("Label1", 165, 32, "Egon Holdert"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tholdert* holdert;
 
 Tholdert::Tholdert(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

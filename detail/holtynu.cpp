@@ -10,7 +10,7 @@ const FormDef definition = DetailWindow(
     {.name = "holtyn",
      .left = 194,
      .top = 87,
-     .clientSize = forms::Size{442, 386},
+     .clientSize = definitions::Size{442, 386},
      .caption = "Kazimierz Holtyn",
      .elements = {
          Title("Label1", 128, 16, "Kazimierz Holtyn"),
@@ -24,6 +24,6 @@ const FormDef definition = DetailWindow(
 Tholtyn* holtyn;
 
 Tholtyn::Tholtyn(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3, Image1);
 }

@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "kirmanski",
      .left = 191,
      .top = 85,
-     .clientSize = forms::Size{444, 209},
+     .clientSize = definitions::Size{444, 209},
      .caption = "Józef Kirmański",
      .elements = {
          Title("Label1", 149, 32, "Józef Kirmański"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tkirmanski* kirmanski;
 
 Tkirmanski::Tkirmanski(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "ledwin",
      .left = 191,
      .top = 85,
-     .clientSize = forms::Size{444, 181},
+     .clientSize = definitions::Size{444, 181},
      .caption = "Władysław Ledwin",
      .elements = {
          Title("Label1", 133, 32, "Władysław Ledwin"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tledwin* ledwin;
 
 Tledwin::Tledwin(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "lisowiecka",
      .left = 191,
      .top = 85,
-     .clientSize = forms::Size{444, 169},
+     .clientSize = definitions::Size{444, 169},
      .caption = "Halina Lisowiecka",
      .elements = {
          Title("Label1", 109, 32, "Halina Lisowiecka - Dietzel"),
@@ -23,6 +23,6 @@ const FormDef definition = DetailWindow(
 Tlisowiecka* lisowiecka;
 
 Tlisowiecka::Tlisowiecka(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3, Label4, Label5);
 }

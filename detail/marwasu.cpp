@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "marwas",
      .left = 190,
      .top = 86,
-     .clientSize = forms::Size{442, 197},
+     .clientSize = definitions::Size{442, 197},
      .caption = "Daved Marwas",
      .elements = {
          Title("Label1", 160, 32, "Daved Marwas"),
@@ -23,6 +23,6 @@ const FormDef definition = DetailWindow(
 Tmarwas* marwas;
 
 Tmarwas::Tmarwas(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3, Label4);
 }

@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "mielnarowicz",
      .left = 190,
      .top = 86,
-     .clientSize = forms::Size{445, 192},
+     .clientSize = definitions::Size{445, 192},
      .caption = "Władysław Mielnarowicz",
      .elements = {
          Title("Label1", 120, 16, "Władysław Mielnarowicz"),
@@ -23,6 +23,6 @@ const FormDef definition = DetailWindow(
 Tmielnarowicz* mielnarowicz;
 
 Tmielnarowicz::Tmielnarowicz(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3, Label4);
 }

@@ -10,7 +10,7 @@ const FormDef definition = DetailWindow(
     {.name = "molterna",
      .left = 192,
      .top = 86,
-     .clientSize = forms::Size{442, 393},
+     .clientSize = definitions::Size{442, 393},
      .caption = "Wojciech Molterna",
      .elements = {
          Title("Label1", 148, 32, "Wojciech Molterna"),
@@ -24,6 +24,6 @@ const FormDef definition = DetailWindow(
 Tmolterna* molterna;
 
 Tmolterna::Tmolterna(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3, Image1);
 }

@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "noga10",
      .left = 194,
      .top = 87,
-     .clientSize = forms::Size{442, 177},
+     .clientSize = definitions::Size{442, 177},
      .caption = "Grzegorz Bremo",
      .elements = {
          Title("Label1", 144, 16, "Grzegorz Bremo"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tnoga10* noga10;
 
 Tnoga10::Tnoga10(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "noga11",
      .left = 194,
      .top = 87,
-     .clientSize = forms::Size{442, 170},
+     .clientSize = definitions::Size{442, 170},
      .caption = "Włodzimierz Harmański",
      .elements = {
          Title("Label1", 112, 16, "Włodzimierz Harmański"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tnoga11* noga11;
 
 Tnoga11::Tnoga11(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "noga12",
      .left = 194,
      .top = 87,
-     .clientSize = forms::Size{442, 195},
+     .clientSize = definitions::Size{442, 195},
      .caption = "Joachim Venz",
      .elements = {
          Title("Label1", 144, 16, "Joachim Venz"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tnoga12* noga12;
 
 Tnoga12::Tnoga12(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

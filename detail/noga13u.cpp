@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "noga13",
      .left = 194,
      .top = 87,
-     .clientSize = forms::Size{442, 177},
+     .clientSize = definitions::Size{442, 177},
      .caption = "Zygmunt Welczyk",
      .elements = {
          Title("Label1", 128, 16, "Zygmunt Welczyk"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tnoga13* noga13;
 
 Tnoga13::Tnoga13(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "noga14",
      .left = 195,
      .top = 88,
-     .clientSize = forms::Size{442, 165},
+     .clientSize = definitions::Size{442, 165},
      .caption = "Marian Kolimiński",
      .elements = {
          Title("Label1", 128, 16, "Marian Kolimiński"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tnoga14* noga14;
 
 Tnoga14::Tnoga14(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "noga15",
      .left = 194,
      .top = 89,
-     .clientSize = forms::Size{442, 151},
+     .clientSize = definitions::Size{442, 151},
      .caption = "Marian Palea",
      .elements = {
          Title("Label1", 144, 16, "Marian Palea"),
@@ -21,6 +21,6 @@ const FormDef definition = DetailWindow(
 Tnoga15* noga15;
 
 Tnoga15::Tnoga15(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label3);
 }

@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "noga16",
      .left = 194,
      .top = 87,
-     .clientSize = forms::Size{442, 184},
+     .clientSize = definitions::Size{442, 184},
      .caption = "Zygfryd Blaterek",
      .elements = {
          Title("Label1", 128, 16, "Zygfryd Blaterek"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tnoga16* noga16;
 
 Tnoga16::Tnoga16(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "noga17",
      .left = 194,
      .top = 87,
-     .clientSize = forms::Size{442, 179},
+     .clientSize = definitions::Size{442, 179},
      .caption = "Antoni Wielgoszewski",
      .elements = {
          Title("Label1", 128, 16, "Antoni Wielgoszewski"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tnoga17* noga17;
 
 Tnoga17::Tnoga17(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "noga18",
      .left = 194,
      .top = 87,
-     .clientSize = forms::Size{442, 156},
+     .clientSize = definitions::Size{442, 156},
      .caption = "Ryszard Tarczak",
      .elements = {
          Title("Label1", 128, 16, "Ryszard Tarczak"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tnoga18* noga18;
 
 Tnoga18::Tnoga18(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

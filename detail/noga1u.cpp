@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "noga1",
      .left = 190,
      .top = 86,
-     .clientSize = forms::Size{445, 158},
+     .clientSize = definitions::Size{445, 158},
      .caption = "Zygmunt Perlak",
      .elements = {
          Title("Label1", 136, 16, "Zygmunt Perlak"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tnoga1* noga1;
 
 Tnoga1::Tnoga1(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "noga2",
      .left = 194,
      .top = 87,
-     .clientSize = forms::Size{442, 185},
+     .clientSize = definitions::Size{442, 185},
      .caption = "Lesław Dorlewicz",
      .elements = {
          Title("Label1", 128, 16, "Lesław Dorlewicz"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tnoga2* noga2;
 
 Tnoga2::Tnoga2(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

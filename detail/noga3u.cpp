@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "noga3",
      .left = 194,
      .top = 87,
-     .clientSize = forms::Size{442, 161},
+     .clientSize = definitions::Size{442, 161},
      .caption = "Robert Wilmuga",
      .elements = {
          Title("Label1", 128, 16, "Robert Wilmuga"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tnoga3* noga3;
 
 Tnoga3::Tnoga3(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "noga4",
      .left = 194,
      .top = 87,
-     .clientSize = forms::Size{442, 172},
+     .clientSize = definitions::Size{442, 172},
      .caption = "Daved Parchoń",
      .elements = {
          Title("Label1", 144, 16, "Daved Parchoń"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tnoga4* noga4;
 
 Tnoga4::Tnoga4(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "noga5",
      .left = 194,
      .top = 87,
-     .clientSize = forms::Size{442, 160},
+     .clientSize = definitions::Size{442, 160},
      .caption = "Zbigniew Wenc",
      .elements = {
          Title("Label1", 144, 16, "Zbigniew Wenc"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tnoga5* noga5;
 
 Tnoga5::Tnoga5(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

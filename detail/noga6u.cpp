@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "noga6",
      .left = 194,
      .top = 87,
-     .clientSize = forms::Size{442, 162},
+     .clientSize = definitions::Size{442, 162},
      .caption = "Andrzej Mirtal",
      .elements = {
          Title("Label1", 128, 16, "Andrzej Mirtal"),
@@ -21,6 +21,6 @@ const FormDef definition = DetailWindow(
 Tnoga6* noga6;
 
 Tnoga6::Tnoga6(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label3);
 }

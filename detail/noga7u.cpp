@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "noga7",
      .left = 194,
      .top = 88,
-     .clientSize = forms::Size{442, 170},
+     .clientSize = definitions::Size{442, 170},
      .caption = "Kazimierz Frydolin",
      .elements = {
          Title("Label1", 128, 16, "Kazimierz Frydolin"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tnoga7* noga7;
 
 Tnoga7::Tnoga7(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

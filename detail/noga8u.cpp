@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "noga8",
      .left = 194,
      .top = 87,
-     .clientSize = forms::Size{442, 158},
+     .clientSize = definitions::Size{442, 158},
      .caption = "Hubert Banatka",
      .elements = {
          Title("Label1", 136, 16, "Hubert Banatka"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tnoga8* noga8;
 
 Tnoga8::Tnoga8(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

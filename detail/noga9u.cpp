@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "noga9",
      .left = 195,
      .top = 88,
-     .clientSize = forms::Size{442, 160},
+     .clientSize = definitions::Size{442, 160},
      .caption = "Daved Zelka",
      .elements = {
          Title("Label1", 144, 16, "Daved Zelka"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tnoga9* noga9;
 
 Tnoga9::Tnoga9(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

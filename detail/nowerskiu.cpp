@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "nowerski",
      .left = 190,
      .top = 86,
-     .clientSize = forms::Size{445, 174},
+     .clientSize = definitions::Size{445, 174},
      .caption = "Dariusz Nowerski",
      .elements = {
          Title("Label1", 136, 16, "Dariusz Nowerski"),
@@ -21,6 +21,6 @@ const FormDef definition = DetailWindow(
 Tnowerski* nowerski;
 
 Tnowerski::Tnowerski(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label3);
 }

@@ -10,7 +10,7 @@ const FormDef definition = DetailWindow(
     {.name = "ornatowicz",
      .left = 192,
      .top = 85,
-     .clientSize = forms::Size{445, 417},
+     .clientSize = definitions::Size{445, 417},
      .caption = "Stanisława Ornatowicz",
      .elements = {
          LargeTitle("Label1", 96, 24, "Stanisława Ornatowicz"),
@@ -26,6 +26,6 @@ const FormDef definition = DetailWindow(
 Tornatowicz* ornatowicz;
 
 Tornatowicz::Tornatowicz(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3, Label4, Image1);
 }

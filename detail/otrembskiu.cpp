@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "otrembski",
      .left = 190,
      .top = 86,
-     .clientSize = forms::Size{445, 170},
+     .clientSize = definitions::Size{445, 170},
      .caption = "Marek Otrembski",
      .elements = {
          Title("Label1", 144, 16, "Marek Otrembski"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Totrembski* otrembski;
 
 Totrembski::Totrembski(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

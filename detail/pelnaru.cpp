@@ -10,7 +10,7 @@ const FormDef definition = DetailWindow(
     {.name = "pelnar",
      .left = 193,
      .top = 86,
-     .clientSize = forms::Size{443, 374},
+     .clientSize = definitions::Size{443, 374},
      .caption = "Zygmunt Pelnar",
      .elements = {
          LargeTitle("Label1", 120, 32, "Zygmunt Pelnar"),
@@ -25,6 +25,6 @@ const FormDef definition = DetailWindow(
 Tpelnar* pelnar;
 
 Tpelnar::Tpelnar(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3, Label4, Image1);
 }

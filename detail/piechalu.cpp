@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "piechal",
      .left = 190,
      .top = 86,
-     .clientSize = forms::Size{445, 158},
+     .clientSize = definitions::Size{445, 158},
      .caption = "Jacek Piechal",
      .elements = {
          Title("Label1", 152, 16, "Jacek Piechal"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tpiechal* piechal;
 
 Tpiechal::Tpiechal(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "pierzchal",
      .left = 190,
      .top = 86,
-     .clientSize = forms::Size{445, 174},
+     .clientSize = definitions::Size{445, 174},
      .caption = "Paweł Pierzchał",
      .elements = {
          Title("Label1", 152, 16, "Paweł Pierzchał"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tpierzchal* pierzchal;
 
 Tpierzchal::Tpierzchal(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

@@ -10,7 +10,7 @@ const FormDef definition = SizableDetailWindow(
     {.name = "pomurkiewicz",
      .left = 190,
      .top = 87,
-     .outerSize = forms::Size{450, 375},
+     .outerSize = definitions::Size{450, 375},
      .caption = "Zdzisław  Pomurkiewicz",
      .elements = {
          Title("Label1", 125, 32, "Zdzisław Pomurkiewicz"),
@@ -26,6 +26,6 @@ const FormDef definition = SizableDetailWindow(
 Tpomurkiewicz* pomurkiewicz;
 
 Tpomurkiewicz::Tpomurkiewicz(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3, Label4, Image1);
 }

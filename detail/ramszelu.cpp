@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "ramszel",
      .left = 190,
      .top = 86,
-     .clientSize = forms::Size{445, 187},
+     .clientSize = definitions::Size{445, 187},
      .caption = "Witold Ramszel",
      .elements = {
          Title("Label1", 143, 16, "Witold Ramszel"),
@@ -23,6 +23,6 @@ const FormDef definition = DetailWindow(
 Tramszel* ramszel;
 
 Tramszel::Tramszel(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3, Label4);
 }

@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "rebalski",
      .left = 190,
      .top = 86,
-     .clientSize = forms::Size{445, 174},
+     .clientSize = definitions::Size{445, 174},
      .caption = "Szymon Rębalski",
      .elements = {
          Title("Label1", 136, 16, "Szymon Rębalski"),
@@ -21,6 +21,6 @@ const FormDef definition = DetailWindow(
 Trebalski* rebalski;
 
 Trebalski::Trebalski(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label3);
 }

@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "ruwel",
      .left = 190,
      .top = 86,
-     .clientSize = forms::Size{445, 158},
+     .clientSize = definitions::Size{445, 158},
      .caption = "Zazazidud Ruwel",
      .elements = {
          Title("Label1", 136, 16, "Zazazidud Ruwel"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Truwel* ruwel;
 
 Truwel::Truwel(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

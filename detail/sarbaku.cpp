@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "sarbak",
      .left = 190,
      .top = 86,
-     .clientSize = forms::Size{445, 174},
+     .clientSize = definitions::Size{445, 174},
      .caption = "Ryszard Sarbak",
      .elements = {
          Title("Label1", 144, 16, "Ryszard Sarbak"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tsarbak* sarbak;
 
 Tsarbak::Tsarbak(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

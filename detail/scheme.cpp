@@ -55,7 +55,7 @@ ElementDef Box(std::string_view name, int left, int top, int width, int height, 
 
 ElementDef Picture(std::string_view name, int left, int top, int width, int height,
                    std::span<const std::uint8_t> jpeg) {
-    return {.kind = forms::Kind::Image,
+    return {.kind = definitions::Kind::Image,
             .name = name,
             .left = left,
             .top = top,

@@ -6,12 +6,12 @@
 #include <span>
 #include <string_view>
 
-#include "forms/builder.h"
+#include "definitions/builder.h"
 
 namespace scheme {
 
-using forms::ElementDef;
-using forms::FormDef;
+using definitions::ElementDef;
+using definitions::FormDef;
 
 // The fixed white frame of a detail window, with a close box only.
 FormDef DetailWindow(FormDef window);

@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "semplak",
      .left = 190,
      .top = 86,
-     .clientSize = forms::Size{445, 188},
+     .clientSize = definitions::Size{445, 188},
      .caption = "Daved Semplak",
      .elements = {
          Title("Label1", 146, 16, "Daved Semplak"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tsemplak* semplak;
 
 Tsemplak::Tsemplak(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "siatka10",
      .left = 190,
      .top = 86,
-     .clientSize = forms::Size{445, 174},
+     .clientSize = definitions::Size{445, 174},
      .caption = "Włodzimierz Worelski",
      .elements = {
          Title("Label1", 120, 16, "Włodzimierz Worelski"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tsiatka10* siatka10;
 
 Tsiatka10::Tsiatka10(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

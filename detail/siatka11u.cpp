@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "siatka11",
      .left = 190,
      .top = 86,
-     .clientSize = forms::Size{445, 174},
+     .clientSize = definitions::Size{445, 174},
      .caption = "Zbigniew Hornicki",
      .elements = {
          Title("Label1", 136, 16, "Zbigniew Hornicki"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tsiatka11* siatka11;
 
 Tsiatka11::Tsiatka11(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "siatka12",
      .left = 190,
      .top = 86,
-     .clientSize = forms::Size{445, 174},
+     .clientSize = definitions::Size{445, 174},
      .caption = "Marek Dumarz",
      .elements = {
          Title("Label1", 152, 16, "Marek Dumarz"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tsiatka12* siatka12;
 
 Tsiatka12::Tsiatka12(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

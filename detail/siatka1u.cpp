@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "siatka1",
      .left = 190,
      .top = 86,
-     .clientSize = forms::Size{445, 174},
+     .clientSize = definitions::Size{445, 174},
      .caption = "Włodzimerz Marewski",
      .elements = {
          Title("Label1", 120, 16, "Włodzimierz Marewski"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tsiatka1* siatka1;
 
 Tsiatka1::Tsiatka1(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

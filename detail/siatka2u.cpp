@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "siatka2",
      .left = 190,
      .top = 86,
-     .clientSize = forms::Size{445, 174},
+     .clientSize = definitions::Size{445, 174},
      .caption = "Bronisław Trusel",
      .elements = {
          Title("Label1", 144, 16, "Bronisław Trusel"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tsiatka2* siatka2;
 
 Tsiatka2::Tsiatka2(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "siatka3",
      .left = 190,
      .top = 86,
-     .clientSize = forms::Size{445, 174},
+     .clientSize = definitions::Size{445, 174},
      .caption = "Lech Dembko",
      .elements = {
          Title("Label1", 160, 16, "Lech Dembko"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tsiatka3* siatka3;
 
 Tsiatka3::Tsiatka3(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

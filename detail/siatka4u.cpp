@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "siatka4",
      .left = 190,
      .top = 86,
-     .clientSize = forms::Size{445, 174},
+     .clientSize = definitions::Size{445, 174},
      .caption = "Edward Pardek",
      .elements = {
          Title("Label1", 144, 16, "Edward Pardek"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tsiatka4* siatka4;
 
 Tsiatka4::Tsiatka4(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

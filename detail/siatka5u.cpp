@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "siatka5",
      .left = 190,
      .top = 86,
-     .clientSize = forms::Size{445, 174},
+     .clientSize = definitions::Size{445, 174},
      .caption = "Tomasz Cendrowicz",
      .elements = {
          Title("Label1", 132, 16, "Tomasz Cendrowicz"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tsiatka5* siatka5;
 
 Tsiatka5::Tsiatka5(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

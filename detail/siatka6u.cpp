@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "siatka6",
      .left = 190,
      .top = 86,
-     .clientSize = forms::Size{445, 174},
+     .clientSize = definitions::Size{445, 174},
      .caption = "Wiesław Mierzbicki",
      .elements = {
          Title("Label1", 128, 16, "Wiesław Mierzbicki"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tsiatka6* siatka6;
 
 Tsiatka6::Tsiatka6(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

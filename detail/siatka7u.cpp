@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "siatka7",
      .left = 190,
      .top = 86,
-     .clientSize = forms::Size{445, 174},
+     .clientSize = definitions::Size{445, 174},
      .caption = "Mirosław Tobrzewski",
      .elements = {
          Title("Label1", 118, 16, "Mirosław Tobrzewski"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tsiatka7* siatka7;
 
 Tsiatka7::Tsiatka7(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

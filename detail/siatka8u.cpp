@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "siatka8",
      .left = 190,
      .top = 86,
-     .clientSize = forms::Size{445, 174},
+     .clientSize = definitions::Size{445, 174},
      .caption = "Zbigniew Grembicki",
      .elements = {
          Title("Label1", 120, 16, "Zbigniew Grembicki"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tsiatka8* siatka8;
 
 Tsiatka8::Tsiatka8(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

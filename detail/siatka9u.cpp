@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "siatka9",
      .left = 190,
      .top = 86,
-     .clientSize = forms::Size{445, 174},
+     .clientSize = definitions::Size{445, 174},
      .caption = "Ryszard Fentek",
      .elements = {
          Title("Label1", 144, 16, "Ryszard Fentek"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tsiatka9* siatka9;
 
 Tsiatka9::Tsiatka9(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

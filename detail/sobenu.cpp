@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "soben",
      .left = 190,
      .top = 90,
-     .clientSize = forms::Size{444, 177},
+     .clientSize = definitions::Size{444, 177},
      .caption = "Józef Soben",
      .elements = {
          Title("Label1", 144, 24, "Józef Soben"),
@@ -24,6 +24,6 @@ const FormDef definition = DetailWindow(
 Tsoben* soben;
 
 Tsoben::Tsoben(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3, Label4);
 }

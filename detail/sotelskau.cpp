@@ -10,7 +10,7 @@ const FormDef definition = DetailWindow(
     {.name = "sotelska",
      .left = 191,
      .top = 86,
-     .clientSize = forms::Size{443, 418},
+     .clientSize = definitions::Size{443, 418},
      .caption = "Elżbieta Sotelska",
      .elements = {
          Title("Label1", 96, 32, "Elżbieta Sotelska-Bortecka"),
@@ -31,6 +31,6 @@ const FormDef definition = DetailWindow(
 Tsotelska* sotelska;
 
 Tsotelska::Tsotelska(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3, Label4, Label5, Image1);
 }

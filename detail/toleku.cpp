@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "tolek",
      .left = 190,
      .top = 86,
-     .clientSize = forms::Size{445, 188},
+     .clientSize = definitions::Size{445, 188},
      .caption = "Janusz Morawin-Tolek",
      .elements = {
          Title("Label1", 120, 16, "Janusz Morawin-Tolek"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Ttolek* tolek;
 
 Ttolek::Ttolek(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "trelak",
      .left = 191,
      .top = 89,
-     .clientSize = forms::Size{442, 191},
+     .clientSize = definitions::Size{442, 191},
      .caption = "Marian Trelak",
      .elements = {
          Title("Label1", 136, 32, "Marian Trelak"),
@@ -23,6 +23,6 @@ const FormDef definition = DetailWindow(
 Ttrelak* trelak;
 
 Ttrelak::Ttrelak(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3, Label4);
 }

@@ -10,7 +10,7 @@ const FormDef definition = DetailWindow(
     {.name = "tremalak",
      .left = 190,
      .top = 82,
-     .clientSize = forms::Size{445, 344},
+     .clientSize = definitions::Size{445, 344},
      .caption = "Kazimierz Tremalak",
      .elements = {
          Title("Label1", 128, 24, "Kazimierz Tremalak"),
@@ -25,6 +25,6 @@ const FormDef definition = DetailWindow(
 Ttremalak* tremalak;
 
 Ttremalak::Ttremalak(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3, Label4, Image1);
 }

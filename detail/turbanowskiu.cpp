@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "turbanowski",
      .left = 190,
      .top = 86,
-     .clientSize = forms::Size{445, 158},
+     .clientSize = definitions::Size{445, 158},
      .caption = "Lech Turbanowski",
      .elements = {
          Title("Label1", 136, 16, "Lech Turbanowski"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tturbanowski* turbanowski;
 
 Tturbanowski::Tturbanowski(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

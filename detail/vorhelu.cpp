@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "vorhel",
      .left = 190,
      .top = 86,
-     .clientSize = forms::Size{445, 195},
+     .clientSize = definitions::Size{445, 195},
      .caption = "Renata Vorhel",
      .elements = {
          Title("Label1", 160, 16, "Renata Vorhel"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tvorhel* vorhel;
 
 Tvorhel::Tvorhel(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

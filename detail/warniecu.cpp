@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "warniec",
      .left = 190,
      .top = 86,
-     .clientSize = forms::Size{445, 179},
+     .clientSize = definitions::Size{445, 179},
      .caption = "Kazimierz Warnieć",
      .elements = {
          Title("Label1", 136, 16, "Kazimierz Warnieć"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Twarniec* warniec;
 
 Twarniec::Twarniec(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

@@ -10,7 +10,7 @@ const FormDef definition = DetailWindow(
     {.name = "wernal",
      .left = 192,
      .top = 85,
-     .clientSize = forms::Size{442, 412},
+     .clientSize = definitions::Size{442, 412},
      .caption = "Teresa Wernał",
      .elements = {
          Title("Label1", 103, 32, "Teresa Wernał-Halmuk"),
@@ -33,6 +33,6 @@ const FormDef definition = DetailWindow(
 Twernal* wernal;
 
 Twernal::Twernal(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3, Label4, Label5, Label6, Image1, Label7);
 }

@@ -10,7 +10,7 @@ const FormDef definition = DetailWindow(
     {.name = "wertalski",
      .left = 193,
      .top = 85,
-     .clientSize = forms::Size{441, 423},
+     .clientSize = definitions::Size{441, 423},
      .caption = "Ireneusz Wertalski",
      .elements = {
          Title("Label1", 149, 24, "Ireneusz Wertalski"),
@@ -27,6 +27,6 @@ const FormDef definition = DetailWindow(
 Twertalski* wertalski;
 
 Twertalski::Twertalski(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3, Label4, Label5, Image1);
 }

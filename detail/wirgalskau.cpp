@@ -10,7 +10,7 @@ const FormDef definition = DetailWindow(
     {.name = "wirgalska",
      .left = 192,
      .top = 87,
-     .clientSize = forms::Size{444, 286},
+     .clientSize = definitions::Size{444, 286},
      .caption = "Halina Wirgalska",
      .elements = {
          Title("Label1", 24, 22, "Halina Wirgalska-Kolbrecka-Wandelska"),
@@ -28,6 +28,6 @@ const FormDef definition = DetailWindow(
 Twirgalska* wirgalska;
 
 Twirgalska::Twirgalska(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label3, Label4, Label2, Image1);
 }

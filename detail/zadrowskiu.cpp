@@ -10,7 +10,7 @@ const FormDef definition = DetailWindow(
     {.name = "zadrowski",
      .left = 190,
      .top = 87,
-     .clientSize = forms::Size{446, 376},
+     .clientSize = definitions::Size{446, 376},
      .caption = "Daved Zadrowski",
      .elements = {
          Title("Label1", 151, 40, "Daved Zadrowski"),
@@ -24,6 +24,6 @@ const FormDef definition = DetailWindow(
 Tzadrowski* zadrowski;
 
 Tzadrowski::Tzadrowski(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3, Image1);
 }

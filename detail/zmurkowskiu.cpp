@@ -9,7 +9,7 @@ const FormDef definition = DetailWindow(
     {.name = "zmurkowski",
      .left = 190,
      .top = 86,
-     .clientSize = forms::Size{445, 181},
+     .clientSize = definitions::Size{445, 181},
      .caption = "Tadeusz Żmurkowski",
      .elements = {
          Title("Label1", 136, 16, "Tadeusz Żmurkowski"),
@@ -22,6 +22,6 @@ const FormDef definition = DetailWindow(
 Tzmurkowski* zmurkowski;
 
 Tzmurkowski::Tzmurkowski(TComponent* owner) : TForm(owner) {
-    forms::Build(*this, definition);
+    definitions::Build(*this, definition);
     BIND_FIELDS(*this, Label1, Label2, Label3);
 }

@@ -2,9 +2,9 @@
 
 #include "author/mirlanu.h"
 #include "detail/windows.h"
-#include "forms/builder.h"
+#include "definitions/builder.h"
 
-using namespace forms;
+using namespace definitions;
 
 namespace {
 

@@ -194,8 +194,8 @@ TEST_F(Accessibility, ADetailWindowReadsItsTextsAndNamesItsPicture) {
 // while the label is on the screen.
 TEST_F(Accessibility, RolesFollowTheElements) {
     auto form = testing_support::BuildForm(
-        {.name = "roles", .clientSize = forms::Size{200, 100}, .caption = "Okno",
-         .elements = {{.name = "Label", .caption = "Tekst"}, {.kind = forms::Kind::Image, .name = "Image", .top = 20}}});
+        {.name = "roles", .clientSize = definitions::Size{200, 100}, .caption = "Okno",
+         .elements = {{.name = "Label", .caption = "Tekst"}, {.kind = definitions::Kind::Image, .name = "Image", .top = 20}}});
     auto* label = testing_support::Find<TLabel>(*form, "Label");
     auto* image = testing_support::Find<TImage>(*form, "Image");
     ASSERT_TRUE(label && image);

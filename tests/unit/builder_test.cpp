@@ -7,13 +7,13 @@
 #include <QMenuBar>
 #include <stdexcept>
 
-#include "forms/builder.h"
+#include "definitions/builder.h"
 #include "tests/unit/support.h"
 
 using namespace testing_support;
-using forms::ElementDef;
-using forms::FormDef;
-using forms::Kind;
+using definitions::ElementDef;
+using definitions::FormDef;
+using definitions::Kind;
 
 namespace {
 
@@ -22,7 +22,7 @@ ElementDef Block(std::string_view name, int left, int top, TColor color) {
 }
 
 TEST(Builder, WhatADefinitionLeavesOutTakesTheDefaults) {
-    auto form = BuildForm({.name = "bare", .clientSize = forms::Size{120, 80},
+    auto form = BuildForm({.name = "bare", .clientSize = definitions::Size{120, 80},
                            .elements = {{.name = "Text", .caption = "x"}, {.kind = Kind::Panel, .name = "Box"}}});
     EXPECT_EQ(form->Name(), "bare");
     EXPECT_EQ(form->BorderStyle(), bsSizeable);
@@ -68,7 +68,7 @@ class Frames : public testing::TestWithParam<FrameCase> {};
 
 TEST_P(Frames, BorderIconsBecomeTheFrameButtons) {
     const FrameCase& c = GetParam();
-    auto form = BuildForm({.name = "frame", .clientSize = forms::Size{100, 50}, .borderStyle = c.style,
+    auto form = BuildForm({.name = "frame", .clientSize = definitions::Size{100, 50}, .borderStyle = c.style,
                            .borderIcons = c.icons});
     const Qt::WindowFlags flags = form->Window()->windowFlags();
     EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), c.close);
@@ -92,7 +92,7 @@ const TFont ownFont{.Height = -11, .Color = clBlue, .Style = fsItalic};
 
 const FormDef& FamilyWindow() {
     static const FormDef def{
-        .name = "family", .clientSize = forms::Size{300, 200}, .color = clWhite, .font = windowFont,
+        .name = "family", .clientSize = definitions::Size{300, 200}, .color = clWhite, .font = windowFont,
         .elements = {
             {.name = "OnWindow", .caption = "a"},
             {.kind = Kind::Panel, .name = "FontPanel", .left = 10, .top = 10, .width = 100, .height = 100,
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Builder, ParentFontAndColour,
 
 TEST(Builder, ElementsInListOrderLaterCoversEarlier) {
     auto form = BuildForm(
-        {.name = "order", .clientSize = forms::Size{300, 200},
+        {.name = "order", .clientSize = definitions::Size{300, 200},
          .elements = {Block("Red", 10, 10, TColor::Rgb(200, 0, 0)), Block("Blue", 30, 30, clBlue),
                       {.kind = Kind::Panel, .name = "Panel", .left = 150, .top = 10, .width = 120, .height = 120,
                        .color = clCream,
@@ -168,7 +168,7 @@ TEST(Builder, ElementsInListOrderLaterCoversEarlier) {
 class TBound : public TForm {
 public:
     explicit TBound(const FormDef& def) : TForm(nullptr) {
-        forms::Build(*this, def, {FORM_HANDLER(TBound, TextClick), FORM_HANDLER(TBound, ItemClick)});
+        definitions::Build(*this, def, {FORM_HANDLER(TBound, TextClick), FORM_HANDLER(TBound, ItemClick)});
         BIND_FIELDS(*this, Text, Panel, Item);
     }
     TLabel* Text = nullptr;
@@ -182,8 +182,8 @@ public:
 
 FormDef BoundWindow(std::string_view textClick = "TextClick", std::string_view itemClick = "ItemClick",
                     std::string_view innerClick = {}) {
-    return {.name = "bound", .clientSize = forms::Size{200, 100},
-            .menu = forms::MenuDef{"Menu", {{"Item", "Plik", itemClick}}},
+    return {.name = "bound", .clientSize = definitions::Size{200, 100},
+            .menu = definitions::MenuDef{"Menu", {{"Item", "Plik", itemClick}}},
             .elements = {{.name = "Text", .left = 10, .top = 10, .caption = "Press", .onClick = textClick},
                          {.kind = Kind::Panel, .name = "Panel", .left = 10, .top = 40, .width = 80, .height = 40,
                           .elements = {{.name = "Inner", .caption = "in", .onClick = innerClick}}}}};
@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
 class TMisnamed : public TForm {
 public:
     TMisnamed() : TForm(nullptr) {
-        forms::Build(*this, BoundWindow(), {FORM_HANDLER(TMisnamed, TextClick), FORM_HANDLER(TMisnamed, ItemClick)});
+        definitions::Build(*this, BoundWindow(), {FORM_HANDLER(TMisnamed, TextClick), FORM_HANDLER(TMisnamed, ItemClick)});
         BIND_FIELDS(*this, Text, Txet);
     }
     TLabel* Text = nullptr;
@@ -250,7 +250,7 @@ public:
 class TWrongKind : public TForm {
 public:
     TWrongKind() : TForm(nullptr) {
-        forms::Build(*this, BoundWindow(), {FORM_HANDLER(TWrongKind, TextClick), FORM_HANDLER(TWrongKind, ItemClick)});
+        definitions::Build(*this, BoundWindow(), {FORM_HANDLER(TWrongKind, TextClick), FORM_HANDLER(TWrongKind, ItemClick)});
         BIND_FIELDS(*this, Text, Panel);
     }
     TLabel* Text = nullptr;

@@ -106,8 +106,8 @@ TEST(HighDensity, TextIsDrawnAtFullResolution) {
 TEST(HighDensity, PanelBevelCoversWholePixels) {
     if (Ratio() != 2) GTEST_SKIP() << "for a device-pixel ratio of 2 (QT_SCALE_FACTOR=2)";
     auto form = testing_support::BuildForm(
-        {.name = "bevel", .clientSize = forms::Size{60, 40},
-         .elements = {{.kind = forms::Kind::Panel, .name = "Panel", .left = 5, .top = 5, .width = 12, .height = 8,
+        {.name = "bevel", .clientSize = definitions::Size{60, 40},
+         .elements = {{.kind = definitions::Kind::Panel, .name = "Panel", .left = 5, .top = 5, .width = 12, .height = 8,
                        .color = clCream}}});
     QWidget* panel = testing_support::ViewOf(testing_support::Find<TPanel>(*form, "Panel"));
     testing_support::ShowAndWait(*form);

@@ -10,9 +10,9 @@
 #include "tests/unit/support.h"
 
 using namespace testing_support;
-using forms::ElementDef;
-using forms::FormDef;
-using forms::Kind;
+using definitions::ElementDef;
+using definitions::FormDef;
+using definitions::Kind;
 
 namespace {
 
@@ -52,7 +52,7 @@ TEST_P(LabelRules, LayOutAndPaint) {
     const int setWidth = c.widthOf.empty() ? 0 : Advance(shownFont, c.widthOf) + c.widthDelta;
     const FormDef def{
         .name = "labels",
-        .clientSize = forms::Size{500, 320},
+        .clientSize = definitions::Size{500, 320},
         .elements = {{.kind = Kind::Panel, .name = "Panel", .left = panelAt.x(), .top = panelAt.y(),
                       .width = 460, .height = 280, .font = panelFont, .color = clCream,
                       .elements = {{.name = "Label", .left = labelInPanel.x(), .top = labelInPanel.y(),
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A label auto-sized once keeps its left and top and follows a new caption.
 TEST(Label, AutoSizeFollowsCaptionFromSameCorner) {
-    auto form = BuildForm({.name = "grow", .clientSize = forms::Size{300, 200},
+    auto form = BuildForm({.name = "grow", .clientSize = definitions::Size{300, 200},
                            .elements = {{.name = "Label", .left = 7, .top = 9, .width = 5, .height = 5,
                                          .caption = "a"}}});
     auto* label = Find<TLabel>(*form, "Label");
@@ -176,7 +176,7 @@ TEST(Label, AutoSizeFollowsCaptionFromSameCorner) {
 // width that was set, also for a later caption or font.
 TEST(Label, WrappedAutoSizeKeepsWrappingAtTheWidthSet) {
     const int setWidth = Advance(plain, "abc abc abc");
-    auto form = BuildForm({.name = "wrap", .clientSize = forms::Size{300, 200},
+    auto form = BuildForm({.name = "wrap", .clientSize = definitions::Size{300, 200},
                            .elements = {{.name = "Label", .left = 4, .top = 6, .width = setWidth, .height = 5,
                                          .caption = "ab ab", .wordWrap = true}}});
     auto* label = Find<TLabel>(*form, "Label");
@@ -195,7 +195,7 @@ TEST(Label, WrappedAutoSizeKeepsWrappingAtTheWidthSet) {
 class LabelInput : public testing::Test {
 protected:
     void SetUp() override {
-        form = BuildForm({.name = "input", .clientSize = forms::Size{300, 200},
+        form = BuildForm({.name = "input", .clientSize = definitions::Size{300, 200},
                           .elements = {{.name = "Link", .left = 20, .top = 20, .caption = "Click here",
                                         .cursor = crHandPoint, .onClick = "LinkClick"},
                                        {.name = "Plain", .left = 20, .top = 60, .caption = "Plain text"}}},

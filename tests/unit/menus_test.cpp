@@ -74,8 +74,8 @@ TEST(IndexMenu, BarShowsCaptionsWithAccessKeysAndKoniecCloses) {
 class MenuHandlers : public testing::Test {
 protected:
     void SetUp() override {
-        form = BuildForm({.name = "menus", .clientSize = forms::Size{300, 100},
-                          .menu = forms::MenuDef{"Menu", {{"first", "Autor", "firstClick"},
+        form = BuildForm({.name = "menus", .clientSize = definitions::Size{300, 100},
+                          .menu = definitions::MenuDef{"Menu", {{"first", "Autor", "firstClick"},
                                                           {"second", "Album", "secondClick"}}}},
                          {{"firstClick", [this](TObject* s) { ran.push_back({"first", s}); }},
                           {"secondClick", [this](TObject* s) { ran.push_back({"second", s}); }}});

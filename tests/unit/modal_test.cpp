@@ -19,7 +19,7 @@ namespace {
 class Modal : public testing::Test {
 protected:
     void SetUp() override {
-        dialog = BuildForm({.name = "dialog", .left = 300, .top = 200, .clientSize = forms::Size{200, 100},
+        dialog = BuildForm({.name = "dialog", .left = 300, .top = 200, .clientSize = definitions::Size{200, 100},
                             .borderStyle = bsSingle, .borderIcons = biSystemMenu,
                             .elements = {{.name = "Text", .left = 10, .top = 10, .caption = "Inside the dialog",
                                           .onClick = "TextClick"}}},

@@ -9,9 +9,9 @@
 #include "tests/unit/support.h"
 
 using namespace testing_support;
-using forms::ElementDef;
-using forms::FormDef;
-using forms::Kind;
+using definitions::ElementDef;
+using definitions::FormDef;
+using definitions::Kind;
 
 namespace {
 
@@ -22,7 +22,7 @@ ElementDef Block(std::string_view name, int left, int top, int width, int height
 }
 
 TEST(Panel, ColourAndRaisedBevel) {
-    auto form = BuildForm({.name = "panels", .clientSize = forms::Size{200, 150},
+    auto form = BuildForm({.name = "panels", .clientSize = definitions::Size{200, 150},
                            .elements = {{.kind = Kind::Panel, .name = "Panel", .left = 20, .top = 20,
                                          .width = 100, .height = 60, .color = clCream}}});
     ShowAndWait(*form);
@@ -41,7 +41,7 @@ TEST(Panel, ColourAndRaisedBevel) {
 
 TEST(Panel, ChildrenAreRelativeToThePanelAndCutAtIt) {
     auto form = BuildForm(
-        {.name = "panels", .clientSize = forms::Size{200, 150},
+        {.name = "panels", .clientSize = definitions::Size{200, 150},
          .elements = {{.kind = Kind::Panel, .name = "Panel", .left = 20, .top = 20, .width = 100, .height = 60,
                        .color = clCream,
                        .elements = {Block("OverLeft", -5, 10, 30, 20, clBlue),
@@ -67,7 +67,7 @@ TEST(Panel, ChildrenAreRelativeToThePanelAndCutAtIt) {
 TEST(Panel, ControlsThatOutliveTheirContainerAreLeftWithoutIt) {
     auto owner = std::make_unique<TComponent>(nullptr);
     auto* label = new TLabel(owner.get());
-    auto form = BuildForm({.name = "container", .clientSize = forms::Size{100, 100},
+    auto form = BuildForm({.name = "container", .clientSize = definitions::Size{100, 100},
                            .elements = {{.kind = Kind::Panel, .name = "Panel", .width = 50, .height = 50}}});
     label->SetParent(Find<TPanel>(*form, "Panel"));
     ShowAndWait(*form);
@@ -92,7 +92,7 @@ const std::vector<std::uint8_t>& QuadrantJpeg() {
 }
 
 FormDef PictureWindow(int boxWidth, int boxHeight, std::span<const std::uint8_t> jpeg) {
-    return {.name = "pictures", .clientSize = forms::Size{200, 150}, .color = clCream,
+    return {.name = "pictures", .clientSize = definitions::Size{200, 150}, .color = clCream,
             .elements = {{.kind = Kind::Image, .name = "Photo", .left = 10, .top = 20, .width = boxWidth,
                           .height = boxHeight, .picture = jpeg}}};
 }

@@ -9,7 +9,7 @@
 
 #include "app/registry.h"
 #include "app/startup.h"
-#include "forms/builder.h"
+#include "definitions/builder.h"
 #include "tools/portraits/jpeg.h"
 
 namespace testing_support {
@@ -122,9 +122,9 @@ QRect InkBounds(const QImage& image, const QRect& area, QColor background) {
     return ink;
 }
 
-std::unique_ptr<TForm> BuildForm(const forms::FormDef& definition, const HandlerMap& handlers) {
+std::unique_ptr<TForm> BuildForm(const definitions::FormDef& definition, const HandlerMap& handlers) {
     auto form = std::make_unique<TForm>(nullptr);
-    forms::Build(*form, definition, [&handlers](std::string_view name) -> TNotifyEvent {
+    definitions::Build(*form, definition, [&handlers](std::string_view name) -> TNotifyEvent {
         auto it = handlers.find(name);
         return it == handlers.end() ? TNotifyEvent{} : it->second;
     });

@@ -15,7 +15,7 @@
 
 #include "classlib/forms.h"
 #include "classlib/qt/views.h"
-#include "forms/definition.h"
+#include "definitions/definition.h"
 
 namespace testing_support {
 
@@ -77,7 +77,7 @@ QRect InkBounds(const QImage& image, const QRect& area, QColor background);
 
 // A plain window built from a definition, with handlers by name.
 using HandlerMap = std::map<std::string, TNotifyEvent, std::less<>>;
-std::unique_ptr<TForm> BuildForm(const forms::FormDef& definition, const HandlerMap& handlers = {});
+std::unique_ptr<TForm> BuildForm(const definitions::FormDef& definition, const HandlerMap& handlers = {});
 
 template <class Control>
 Control* Find(const TForm& form, std::string_view name) {

@@ -11,9 +11,9 @@
 #include "tests/unit/support.h"
 
 using namespace testing_support;
-using forms::ElementDef;
-using forms::FormDef;
-using forms::Kind;
+using definitions::ElementDef;
+using definitions::FormDef;
+using definitions::Kind;
 
 namespace {
 
@@ -23,7 +23,7 @@ ElementDef Block(std::string_view name, QRect r) {
 }
 
 FormDef OneBlockWindow(TFormBorderStyle style, QRect block) {
-    return {.name = "scrolling", .left = 40, .top = 40, .clientSize = forms::Size{200, 100},
+    return {.name = "scrolling", .left = 40, .top = 40, .clientSize = definitions::Size{200, 100},
             .borderStyle = style, .elements = {Block("Block", block)}};
 }
 
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ScrollCase>& p) { return std::string(p.param.name); });
 
 TEST(Scrolling, FollowsElementsThatMoveOrGrow) {
-    auto form = BuildForm({.name = "scrolling", .clientSize = forms::Size{200, 100},
+    auto form = BuildForm({.name = "scrolling", .clientSize = definitions::Size{200, 100},
                            .elements = {Block("Block", QRect(0, 0, 50, 50)), {.name = "Text", .caption = "x"}}});
     ShowAndWait(*form);
     QScrollArea* scroller = form->Window()->Scroller();
@@ -106,7 +106,7 @@ TEST(Scrolling, FollowsElementsThatMoveOrGrow) {
 // sized by its client area; the frame counts once it is known, and the place
 // and size then follow the window manager's moves and resizes.
 TEST(Sizes, OuterSizeFollowsTheFrameAndTheUser) {
-    auto form = BuildForm({.name = "outer", .left = 50, .top = 40, .clientSize = forms::Size{200, 100}});
+    auto form = BuildForm({.name = "outer", .left = 50, .top = 40, .clientSize = definitions::Size{200, 100}});
     EXPECT_EQ(form->Width(), 200);  // no frame is known yet
     ShowAndWait(*form);
     const QMargins frame = form->Window()->windowHandle()->frameMargins();

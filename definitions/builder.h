@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "forms/definition.h"
+#include "definitions/definition.h"
 
-namespace forms {
+namespace definitions {
 
 using HandlerLookup = std::function<TNotifyEvent(std::string_view name)>;
 
@@ -55,11 +55,11 @@ void BindFields(TForm& form, std::string_view names, Fields*&... fields) {
     (bind(next(), fields), ...);
 }
 
-}  // namespace forms
+}  // namespace definitions
 
 // One handler entry: FORM_HANDLER(Twendorix, koniec1Click).
 #define FORM_HANDLER(Form, method) \
     std::pair<std::string_view, void (Form::*)(TObject*)> { #method, &Form::method }
 
 // Binds the listed fields of a window to its elements by their names.
-#define BIND_FIELDS(form, ...) ::forms::BindFields(form, #__VA_ARGS__, __VA_ARGS__)
+#define BIND_FIELDS(form, ...) ::definitions::BindFields(form, #__VA_ARGS__, __VA_ARGS__)

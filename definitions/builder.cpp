@@ -1,6 +1,6 @@
-#include "forms/builder.h"
+#include "definitions/builder.h"
 
-namespace forms {
+namespace definitions {
 
 namespace {
 
@@ -86,4 +86,4 @@ void CheckField(const TForm& form, std::string_view name, bool found) {
     if (!found) throw std::logic_error(Missing(form, "has no element of the field's kind named", name));
 }
 
-}  // namespace forms
+}  // namespace definitions

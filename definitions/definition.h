@@ -11,7 +11,7 @@
 
 #include "classlib/forms.h"
 
-namespace forms {
+namespace definitions {
 
 enum class Kind { Label, Panel, Image };
 
@@ -61,4 +61,4 @@ struct FormDef {
     std::vector<ElementDef> elements{};
 };
 
-}  // namespace forms
+}  // namespace definitions
