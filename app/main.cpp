@@ -39,10 +39,8 @@ int Answer(const char* version_line, const char* more) {
 int main(int argc, char** argv) {
     // Answered before the window system is started, so that they need no display.
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0)
-            return Answer("wenderal " WENDERAL_VERSION "\n", nullptr);
-        if (std::strcmp(argv[i], "--help") == 0)
-            return Answer("wenderal " WENDERAL_VERSION "\n", helpText);
+        if (std::strcmp(argv[i], "--version") == 0) return Answer("wenderal " WENDERAL_VERSION "\n", nullptr);
+        if (std::strcmp(argv[i], "--help") == 0) return Answer("wenderal " WENDERAL_VERSION "\n", helpText);
     }
 
     Application->SetProgramName("wenderal");

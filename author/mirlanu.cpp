@@ -10,7 +10,8 @@ namespace {
 // The addresses are plain text: nothing here opens a mail program or a browser.
 const FormDef definition{
     .name = "mirlan",
-    .left = 215, .top = 132,
+    .left = 215,
+    .top = 132,
     .clientSize = Size{393, 348},
     .caption = "Autor programu",
     .borderStyle = bsSingle,
@@ -18,7 +19,12 @@ const FormDef definition{
     .color = clCream,
     .elements = {
         {.name = "Label1", .left = 96, .top = 16, .caption = "Program napisał Tadeusz Mirlański."},
-        {.kind = Kind::Image, .name = "Image1", .left = 136, .top = 48, .width = 113, .height = 129,
+        {.kind = Kind::Image,
+         .name = "Image1",
+         .left = 136,
+         .top = 48,
+         .width = 113,
+         .height = 129,
          .picture = photos::mirlan()},
         {.name = "Label2", .left = 112, .top = 200, .caption = "adres: ul. Olimpijska 12, 00-950 Warszawa"},
         {.name = "Label3", .left = 112, .top = 224, .caption = "e-mail: autor@example.org"},

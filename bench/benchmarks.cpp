@@ -78,7 +78,8 @@ std::vector<std::uint8_t> EncodeStandIn(int width, int height) {
         for (int x = 0; x < width; ++x)
             for (int c = 0; c < 3; ++c) {
                 seed = seed * 1103515245u + 12345u;
-                const double shade = 128 + 70 * std::sin(x / (9.0 + c)) * std::cos(y / 13.0) + 30 * std::sin((x + y) / 40.0);
+                const double shade =
+                    128 + 70 * std::sin(x / (9.0 + c)) * std::cos(y / 13.0) + 30 * std::sin((x + y) / 40.0);
                 const int grain = static_cast<int>((seed >> 16) % 25) - 12;
                 const int v = std::clamp(static_cast<int>(shade) + grain, 0, 255);
                 rgb[(static_cast<std::size_t>(y) * width + x) * 3 + c] = static_cast<std::uint8_t>(v);
@@ -118,8 +119,8 @@ void PreparePhotos() {
     }
     photoSource = standIns == 0   ? std::to_string(embedded) + " embedded photographs"
                   : embedded == 0 ? std::to_string(standIns) + " stand-ins of the box sizes"
-                                  : std::to_string(embedded) + " embedded photographs and " +
-                                        std::to_string(standIns) + " stand-ins of the box sizes";
+                                  : std::to_string(embedded) + " embedded photographs and " + std::to_string(standIns) +
+                                        " stand-ins of the box sizes";
 }
 
 // The picture a window's box shows in these measurements: its own, or its

@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
             }
             ++panels;
             std::fprintf(out, "INDEX_PANEL(%d, %d, %d, %d, 0x%06x)\n", panel->Left(), panel->Top(), panel->Width(),
-                        panel->Height(), Rgb(panel->Color()));
+                         panel->Height(), Rgb(panel->Color()));
             for (TControl* child : panel->Controls()) {
                 auto* label = dynamic_cast<TLabel*>(child);
                 if (!label) {
@@ -88,16 +88,17 @@ int main(int argc, char** argv) {
                 }
                 const TFont& font = label->Font();
                 if (font.Style.Contains(fsItalic) || font.Style.Contains(fsUnderline)) {
-                    std::fprintf(stderr, "index_texts: %s is italic or underlined, which the text floor does not draw\n",
+                    std::fprintf(stderr,
+                                 "index_texts: %s is italic or underlined, which the text floor does not draw\n",
                                  label->Name().c_str());
                     status = 1;
                 }
                 const std::vector<std::string> lines = label->Lines();
                 for (std::size_t i = 0; i < lines.size(); ++i)
                     std::fprintf(out, "INDEX_TEXT(%d, %d, %d, %d, %s, %d, %d, 0x%06x, %zu, %s)\n", label->Left(),
-                                label->Top(), label->Width(), label->Height(), Quoted(Family(font)).c_str(),
-                                Pixels(font), font.Style.Contains(fsBold) ? 1 : 0, Rgb(font.Color), i,
-                                Quoted(lines[i]).c_str());
+                                 label->Top(), label->Width(), label->Height(), Quoted(Family(font)).c_str(),
+                                 Pixels(font), font.Style.Contains(fsBold) ? 1 : 0, Rgb(font.Color), i,
+                                 Quoted(lines[i]).c_str());
             }
         }
         if (panels != 1) {

@@ -21,6 +21,7 @@
 // own figures too)
 // The windows are shown and closed through TForm's ShowModal and Close, as
 // the index's entries and the author command show them.
+#include <malloc.h>
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
@@ -28,7 +29,6 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
-#include <malloc.h>
 #include <string>
 #include <vector>
 
@@ -147,9 +147,11 @@ double Tour(const std::vector<TForm*>& windows, int& unpainted) {
 void RunTour() {
     std::vector<TForm*> windows;
     for (TComponent* component : Application->Components())
-        if (auto* form = dynamic_cast<TForm*>(component); form && form != Application->MainForm()) windows.push_back(form);
+        if (auto* form = dynamic_cast<TForm*>(component); form && form != Application->MainForm())
+            windows.push_back(form);
     const long beforeRss = StatusKiB("VmRSS"), beforeHwm = StatusKiB("VmHWM");
-    const long beforeAnon = StatusKiB("RssAnon"), beforeFile = StatusKiB("RssFile"), beforeShmem = StatusKiB("RssShmem");
+    const long beforeAnon = StatusKiB("RssAnon"), beforeFile = StatusKiB("RssFile"),
+               beforeShmem = StatusKiB("RssShmem");
     int unpainted = 0;
     const double firstMs = Tour(windows, unpainted);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -171,8 +173,7 @@ void RunTour() {
                  "heap_free_kib=%zu trimmed_rss_kib=%ld widgets=%lld top_levels=%lld native=%lld\n",
                  windows.size(), unpainted, firstMs, againMs, beforeRss, beforeHwm, beforeAnon, beforeFile, beforeShmem,
                  afterRss, afterHwm, afterAnon, afterFile, afterShmem, againRss, heap.uordblks / 1024,
-                 heap.fordblks / 1024, trimmedRss,
-                 afterSide.widgets, afterSide.topLevels, afterSide.native);
+                 heap.fordblks / 1024, trimmedRss, afterSide.widgets, afterSide.topLevels, afterSide.native);
     Application->Terminate();
 }
 
@@ -186,9 +187,9 @@ int main(int argc, char** argv) {
     Application->SetIcon(icons::wenderal());
     stages.iconSet = Now();
     bool first = true;
-#define WINDOW(key)                              \
-    Application->CreateForm(key);                \
-    if (first) stages.indexCreated = Now();      \
+#define WINDOW(key)                         \
+    Application->CreateForm(key);           \
+    if (first) stages.indexCreated = Now(); \
     first = false;
 #include "bench_windows.inc"
 #undef WINDOW

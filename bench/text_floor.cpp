@@ -45,9 +45,18 @@ constexpr Row rows[] = {
     {.kind = Row::WindowRow, .left = l, .top = t, .width = w, .height = h, .caption = c, .family = f, .pixels = p},
 #define INDEX_MENU_ITEM(c) {.kind = Row::MenuItemRow, .caption = c},
 #define INDEX_PANEL(l, t, w, h, c) {.kind = Row::PanelRow, .left = l, .top = t, .width = w, .height = h, .rgb = c},
-#define INDEX_TEXT(l, t, w, h, f, p, b, c, n, s)                                                                  \
-    {.kind = Row::TextRow, .left = l, .top = t, .width = w, .height = h, .family = f, .pixels = p, .bold = b != 0, \
-     .rgb = c, .line = n, .text = s},
+#define INDEX_TEXT(l, t, w, h, f, p, b, c, n, s) \
+    {.kind = Row::TextRow,                       \
+     .left = l,                                  \
+     .top = t,                                   \
+     .width = w,                                 \
+     .height = h,                                \
+     .family = f,                                \
+     .pixels = p,                                \
+     .bold = b != 0,                             \
+     .rgb = c,                                   \
+     .line = n,                                  \
+     .text = s},
 #include "index_texts.inc"
 #undef INDEX_WINDOW
 #undef INDEX_MENU_ITEM
@@ -77,8 +86,8 @@ QFont MakeFont(const char* family, int pixels, bool bold) {
 }
 
 void RegisterFont(std::span<const std::uint8_t> bytes) {
-    const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<qsizetype>(bytes.size()));
+    const QByteArray data =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
     if (QFontDatabase::addApplicationFontFromData(data) < 0) std::fprintf(stderr, "text_floor: cannot load a font\n");
 }
 
@@ -119,7 +128,8 @@ private:
     };
     const Face& FaceOf(const Row& text) {
         for (const Face& face : faces_)
-            if (std::strcmp(face.family, text.family) == 0 && face.pixels == text.pixels && face.bold == text.bold) return face;
+            if (std::strcmp(face.family, text.family) == 0 && face.pixels == text.pixels && face.bold == text.bold)
+                return face;
         QFont font = MakeFont(text.family, text.pixels, text.bold);
         const QFontMetricsF metrics(font);
         const int ascent = qCeil(metrics.ascent());

@@ -10,9 +10,7 @@ struct TColor {
     std::uint32_t value;  // 0x00RRGGBB, or SystemBit | index of a system colour
     static constexpr std::uint32_t SystemBit = 0x80000000u;
 
-    static constexpr TColor Rgb(int r, int g, int b) {
-        return {static_cast<std::uint32_t>((r << 16) | (g << 8) | b)};
-    }
+    static constexpr TColor Rgb(int r, int g, int b) { return {static_cast<std::uint32_t>((r << 16) | (g << 8) | b)}; }
     constexpr bool IsSystem() const { return (value & SystemBit) != 0; }
     constexpr int Red() const { return static_cast<int>((value >> 16) & 0xFF); }
     constexpr int Green() const { return static_cast<int>((value >> 8) & 0xFF); }
@@ -28,10 +26,10 @@ inline constexpr TColor clGreen = TColor::Rgb(0, 128, 0);
 inline constexpr TColor clBlue = TColor::Rgb(0, 0, 255);
 inline constexpr TColor clTeal = TColor::Rgb(0, 128, 128);
 
-inline constexpr TColor clBackground{TColor::SystemBit | 1};   // the desktop
-inline constexpr TColor clBtnFace{TColor::SystemBit | 15};     // face of 3-D elements
-inline constexpr TColor clBtnShadow{TColor::SystemBit | 16};   // dark edge of a bevel
-inline constexpr TColor clWindowText{TColor::SystemBit | 8};   // text in windows
+inline constexpr TColor clBackground{TColor::SystemBit | 1};     // the desktop
+inline constexpr TColor clBtnFace{TColor::SystemBit | 15};       // face of 3-D elements
+inline constexpr TColor clBtnShadow{TColor::SystemBit | 16};     // dark edge of a bevel
+inline constexpr TColor clWindowText{TColor::SystemBit | 8};     // text in windows
 inline constexpr TColor clBtnHighlight{TColor::SystemBit | 20};  // light edge of a bevel
 
 // The desktop's current value of a colour (a fixed colour is returned as it is).

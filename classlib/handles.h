@@ -34,12 +34,12 @@ public:
 class FormHandle : public ControlHandle {
 public:
     virtual void CaptionChanged() = 0;
-    virtual void FrameChanged() = 0;    // border style, icons
+    virtual void FrameChanged() = 0;  // border style, icons
     virtual void MenuChanged() = 0;
-    virtual void PlaceChanged() = 0;    // moved to the form's Left and Top
-    virtual void SizeChanged() = 0;     // the form's size as the model gives it now
-    virtual void Show() = 0;            // where it stands, in front and active
-    virtual void RunModal() = 0;        // shown modally until closed
+    virtual void PlaceChanged() = 0;  // moved to the form's Left and Top
+    virtual void SizeChanged() = 0;   // the form's size as the model gives it now
+    virtual void Show() = 0;          // where it stands, in front and active
+    virtual void RunModal() = 0;      // shown modally until closed
     virtual void Close() = 0;
     virtual bool Visible() const = 0;
     virtual int MenuHeight() const = 0;

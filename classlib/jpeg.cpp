@@ -42,9 +42,8 @@ void OnProgress(j_common_ptr info) {
 
 // Returns an empty string on success. Kept free of C++ objects with
 // destructors between setjmp and longjmp.
-const char* decodeInto(const std::uint8_t* data, std::size_t size, int maxSide,
-                       std::vector<std::uint8_t>& pixels, int& width, int& height,
-                       ErrorManager& err) {
+const char* decodeInto(const std::uint8_t* data, std::size_t size, int maxSide, std::vector<std::uint8_t>& pixels,
+                       int& width, int& height, ErrorManager& err) {
     jpeg_decompress_struct info;
     jpeg_progress_mgr progress{};
     progress.progress_monitor = OnProgress;
@@ -84,9 +83,7 @@ const char* decodeInto(const std::uint8_t* data, std::size_t size, int maxSide,
 
 }  // namespace
 
-void TJPEGImage::LoadFromBytes(std::span<const std::uint8_t> data) {
-    *this = TJPEGImage(data);
-}
+void TJPEGImage::LoadFromBytes(std::span<const std::uint8_t> data) { *this = TJPEGImage(data); }
 
 void TJPEGImage::Release() {
     if (!decoded_) return;

@@ -19,15 +19,15 @@ struct ElementDef {
     Kind kind = Kind::Label;
     std::string_view name{};
     int left = 0, top = 0, width = 0, height = 0;
-    std::string_view caption{};            // labels
-    bool autoSize = true;                // labels
-    bool wordWrap = false;               // labels
-    std::optional<TFont> font{};           // given: ParentFont false
-    std::optional<TColor> color{};         // given: ParentColor false
+    std::string_view caption{};     // labels
+    bool autoSize = true;           // labels
+    bool wordWrap = false;          // labels
+    std::optional<TFont> font{};    // given: ParentFont false
+    std::optional<TColor> color{};  // given: ParentColor false
     TCursor cursor = crDefault;
-    std::string_view onClick{};            // handler name, bound to the window's method
+    std::string_view onClick{};               // handler name, bound to the window's method
     std::span<const std::uint8_t> picture{};  // images: a JPEG byte stream
-    std::vector<ElementDef> elements{};    // panels: their elements, in order
+    std::vector<ElementDef> elements{};       // panels: their elements, in order
 };
 
 struct MenuItemDef {
@@ -46,9 +46,9 @@ struct Size {
 };
 
 struct FormDef {
-    std::string_view name{};               // the window's key
+    std::string_view name{};  // the window's key
     int left = 0, top = 0;
-    std::optional<Size> clientSize{};      // one of the two sizes is given
+    std::optional<Size> clientSize{};  // one of the two sizes is given
     std::optional<Size> outerSize{};
     std::string_view caption{};
     TFormBorderStyle borderStyle = bsSizeable;

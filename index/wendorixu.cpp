@@ -1,8 +1,8 @@
 #include "index/wendorixu.h"
 
 #include "author/mirlanu.h"
-#include "detail/windows.h"
 #include "definitions/builder.h"
+#include "detail/windows.h"
 
 using namespace definitions;
 
@@ -30,46 +30,49 @@ ElementDef Discipline(std::string_view name, int top, std::string_view text) {
 
 const FormDef definition{
     .name = "wendorix",
-    .left = 192, .top = 3,
+    .left = 192,
+    .top = 3,
     .outerSize = Size{451, 560},
     .caption = "POLSCY WENDERAL OLIMPIJSCY",
-    .menu = MenuDef{"MainMenu1", {
-        {"autor1", "Autor", "autor1Click"},
-        {"koniec1", "Koniec", "koniec1Click"},
-    }},
+    .menu = MenuDef{"MainMenu1",
+                    {
+                        {"autor1", "Autor", "autor1Click"},
+                        {"koniec1", "Koniec", "koniec1Click"},
+                    }},
     .elements = {
-        {.kind = Kind::Panel, .name = "Panel1",
-         .left = -2, .top = -7, .width = 431, .height = 1600,
-         .font = TFont{.Color = clMaroon, .Style = fsBold}, .color = clCream,
-         .elements = {
-             {.name = "Label5", .left = 75, .top = 24, .caption = "POLSCY WENDERAL OLIMPIJSCY", .font = headingFont},
-             Games("Label1", 56, "1928   Amsterdam"),
-             Games("Label2", 72, "1932   Los Angeles"),
-             Games("Label10", 104, "1952   Helsinki"),
-             Games("Label34", 120, "1956   Melbourne"),
-             Games("Label15", 136, "1960   Rzym"),
-             Games("Label24", 200, "1964   Tokio"),
-             Games("Label46", 360, "1968   Meksyk"),
-             Games("Label206", 441, "1972   Sapporo"),
-             Games("Label57", 457, "1972   Monachium"),
-             Games("Label116", 921, "1976   Montreal"),
-             Games("Label153", 1209, "1980   Moskwa"),
-             Games("Label162", 1257, "1988   Seul"),
-             Games("Label165", 1289, "1992   Barcelona"),
-             Games("Label176", 1369, "1996   Atlanta"),
-             Games("Label191", 1481, "2000   Sydney  "),
-             WENDORIX_ENTRIES(WENDORIX_ENTRY_ELEMENTS)
-         }},
+        {.kind = Kind::Panel,
+         .name = "Panel1",
+         .left = -2,
+         .top = -7,
+         .width = 431,
+         .height = 1600,
+         .font = TFont{.Color = clMaroon, .Style = fsBold},
+         .color = clCream,
+         .elements =
+             {{.name = "Label5", .left = 75, .top = 24, .caption = "POLSCY WENDERAL OLIMPIJSCY", .font = headingFont},
+              Games("Label1", 56, "1928   Amsterdam"),
+              Games("Label2", 72, "1932   Los Angeles"),
+              Games("Label10", 104, "1952   Helsinki"),
+              Games("Label34", 120, "1956   Melbourne"),
+              Games("Label15", 136, "1960   Rzym"),
+              Games("Label24", 200, "1964   Tokio"),
+              Games("Label46", 360, "1968   Meksyk"),
+              Games("Label206", 441, "1972   Sapporo"),
+              Games("Label57", 457, "1972   Monachium"),
+              Games("Label116", 921, "1976   Montreal"),
+              Games("Label153", 1209, "1980   Moskwa"),
+              Games("Label162", 1257, "1988   Seul"),
+              Games("Label165", 1289, "1992   Barcelona"),
+              Games("Label176", 1369, "1996   Atlanta"),
+              Games("Label191", 1481, "2000   Sydney  "),
+              WENDORIX_ENTRIES(WENDORIX_ENTRY_ELEMENTS)}},
     }};
 
 #define WENDORIX_ENTRY_HANDLER(top, left, entry, text, disciplineTop, discipline, disciplineText, window) \
     FORM_HANDLER(Twendorix, entry##Click),
 
-const Handlers<Twendorix> handlers = {
-    FORM_HANDLER(Twendorix, autor1Click),
-    FORM_HANDLER(Twendorix, koniec1Click),
-    WENDORIX_ENTRIES(WENDORIX_ENTRY_HANDLER)
-};
+const Handlers<Twendorix> handlers = {FORM_HANDLER(Twendorix, autor1Click), FORM_HANDLER(Twendorix, koniec1Click),
+                                      WENDORIX_ENTRIES(WENDORIX_ENTRY_HANDLER)};
 
 }  // namespace
 
@@ -81,7 +84,8 @@ Twendorix* wendorix;
 Twendorix::Twendorix(TComponent* owner) : TForm(owner) {
     Build(*this, definition, handlers);
     BIND_FIELDS(*this, Panel1, Label5, MainMenu1, autor1, koniec1);
-    BIND_FIELDS(*this, Label1, Label2, Label10, Label15, Label24, Label34, Label46, Label57, Label116, Label153, Label162, Label165, Label176, Label191, Label206);
+    BIND_FIELDS(*this, Label1, Label2, Label10, Label15, Label24, Label34, Label46, Label57, Label116, Label153,
+                Label162, Label165, Label176, Label191, Label206);
     WENDORIX_ENTRIES(WENDORIX_BIND_ENTRY)
 }
 

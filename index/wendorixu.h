@@ -10,7 +10,8 @@ public:
 
     TPanel* Panel1;
     TLabel* Label5;  // the heading
-    TLabel *Label1, *Label2, *Label10, *Label15, *Label24, *Label34, *Label46, *Label57, *Label116, *Label153, *Label162, *Label165, *Label176, *Label191, *Label206;
+    TLabel *Label1, *Label2, *Label10, *Label15, *Label24, *Label34, *Label46, *Label57, *Label116, *Label153,
+        *Label162, *Label165, *Label176, *Label191, *Label206;
     TMainMenu* MainMenu1;
     TMenuItem *autor1, *koniec1;
 

@@ -126,7 +126,8 @@ QAccessibleInterface* GraphicInterfaceOf(TControl& control, ContainerView& conta
 class ContainerInterface : public QAccessibleWidget {
 public:
     explicit ContainerInterface(ContainerView* view)
-        : QAccessibleWidget(view, dynamic_cast<TPanel*>(&view->Container()) ? QAccessible::Pane : QAccessible::Client) {}
+        : QAccessibleWidget(view, dynamic_cast<TPanel*>(&view->Container()) ? QAccessible::Pane : QAccessible::Client) {
+    }
 
     int childCount() const override { return isValid() ? static_cast<int>(View()->Container().Controls().size()) : 0; }
 

@@ -25,9 +25,10 @@ TApplication::TApplication() : TComponent(nullptr) {}
 TApplication::~TApplication() { (void)qt_.release(); }
 
 static void RegisterFont(std::span<const std::uint8_t> bytes) {
-    const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<qsizetype>(bytes.size()));
-    if (QFontDatabase::addApplicationFontFromData(data) < 0) Application->Report("the embedded font could not be loaded");
+    const QByteArray data =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    if (QFontDatabase::addApplicationFontFromData(data) < 0)
+        Application->Report("the embedded font could not be loaded");
 }
 
 void TApplication::Report(std::string_view message) const {

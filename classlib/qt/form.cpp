@@ -109,7 +109,8 @@ void FormView::MenuChanged() {
         QAction* action = menuBar_->addAction(QString::fromStdString(shown[i]));
         // Run once the menu bar has let go of the item, so that it is not
         // left highlighted behind a window the handler shows modally.
-        QObject::connect(action, &QAction::triggered, menuBar_, [item] { item->Click(); }, Qt::QueuedConnection);
+        QObject::connect(
+            action, &QAction::triggered, menuBar_, [item] { item->Click(); }, Qt::QueuedConnection);
     }
     static_cast<QVBoxLayout*>(layout())->setMenuBar(menuBar_);
 }
@@ -142,8 +143,8 @@ void FormView::UpdateScrollBars() {
 void FormView::SizeChanged() {
     UpdateScrollBars();
     const TRect& frame = form_.Frame();
-    const QSize size =
-        QSize(form_.Width() - frame.Left - frame.Right, form_.Height() - frame.Top - frame.Bottom).expandedTo(QSize(1, 1));
+    const QSize size = QSize(form_.Width() - frame.Left - frame.Right, form_.Height() - frame.Top - frame.Bottom)
+                           .expandedTo(QSize(1, 1));
     if (form_.BorderStyle() == bsSingle) {
         setFixedSize(size);
     } else {

@@ -29,6 +29,6 @@ void BringToFront(QWidget* window);
 // Keeps the platform's notes on what it cannot do (such as raising a window
 // offscreen) out of the program's output.
 void QuietPlatformNotes();
-}
+}  // namespace platform
 
 }  // namespace classlib_qt

@@ -1,4 +1,7 @@
 // Everything that is particular to X11 and its window managers.
+#include <langinfo.h>
+#include <strings.h>
+#include <sys/stat.h>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWindow>
@@ -8,11 +11,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <langinfo.h>
 #include <string>
 #include <string_view>
-#include <strings.h>
-#include <sys/stat.h>
 
 #include <xcb/xcb.h>
 
@@ -45,7 +45,8 @@ PlatformChoice ParsePlatform(std::string_view entry) {
         const std::size_t start = at + 1;
         std::size_t end = entry.find(':', start);
         if (entry.substr(start, 8) == "display=" && end != std::string_view::npos) {
-            for (end++; end < entry.size() && (std::isdigit(static_cast<unsigned char>(entry[end])) || entry[end] == '.');)
+            for (end++;
+                 end < entry.size() && (std::isdigit(static_cast<unsigned char>(entry[end])) || entry[end] == '.');)
                 end++;
             choice.display = entry.substr(start + 8, end - start - 8);
         } else {

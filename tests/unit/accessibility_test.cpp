@@ -64,9 +64,9 @@ std::vector<Entry> IndexEntries() {
 }
 
 const char* const games[] = {
-    "1928   Amsterdam", "1932   Los Angeles", "1952   Helsinki", "1956   Melbourne", "1960   Rzym",
-    "1964   Tokio",     "1968   Meksyk",      "1972   Sapporo",  "1972   Monachium", "1976   Montreal",
-    "1980   Moskwa",    "1988   Seul",        "1992   Barcelona", "1996   Atlanta",  "2000   Sydney  ",
+    "1928   Amsterdam", "1932   Los Angeles", "1952   Helsinki",  "1956   Melbourne", "1960   Rzym",
+    "1964   Tokio",     "1968   Meksyk",      "1972   Sapporo",   "1972   Monachium", "1976   Montreal",
+    "1980   Moskwa",    "1988   Seul",        "1992   Barcelona", "1996   Atlanta",   "2000   Sydney  ",
 };
 
 const Node* Named(const std::vector<Node>& nodes, std::string_view name, QAccessible::Role role) {
@@ -193,9 +193,12 @@ TEST_F(Accessibility, ADetailWindowReadsItsTextsAndNamesItsPicture) {
 // becomes a button. Its press clicks once, from the event loop, and only
 // while the label is on the screen.
 TEST_F(Accessibility, RolesFollowTheElements) {
-    auto form = testing_support::BuildForm(
-        {.name = "roles", .clientSize = definitions::Size{200, 100}, .caption = "Okno",
-         .elements = {{.name = "Label", .caption = "Tekst"}, {.kind = definitions::Kind::Image, .name = "Image", .top = 20}}});
+    auto form =
+        testing_support::BuildForm({.name = "roles",
+                                    .clientSize = definitions::Size{200, 100},
+                                    .caption = "Okno",
+                                    .elements = {{.name = "Label", .caption = "Tekst"},
+                                                 {.kind = definitions::Kind::Image, .name = "Image", .top = 20}}});
     auto* label = testing_support::Find<TLabel>(*form, "Label");
     auto* image = testing_support::Find<TImage>(*form, "Image");
     ASSERT_TRUE(label && image);

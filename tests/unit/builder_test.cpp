@@ -22,7 +22,8 @@ ElementDef Block(std::string_view name, int left, int top, TColor color) {
 }
 
 TEST(Builder, WhatADefinitionLeavesOutTakesTheDefaults) {
-    auto form = BuildForm({.name = "bare", .clientSize = definitions::Size{120, 80},
+    auto form = BuildForm({.name = "bare",
+                           .clientSize = definitions::Size{120, 80},
                            .elements = {{.name = "Text", .caption = "x"}, {.kind = Kind::Panel, .name = "Box"}}});
     EXPECT_EQ(form->Name(), "bare");
     EXPECT_EQ(form->BorderStyle(), bsSizeable);
@@ -34,7 +35,8 @@ TEST(Builder, WhatADefinitionLeavesOutTakesTheDefaults) {
     EXPECT_EQ(form->Font().Style, TFontStyles{});
     EXPECT_FALSE(form->Visible());
     const Qt::WindowFlags flags = form->Window()->windowFlags();
-    EXPECT_TRUE(flags.testFlags(Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(
+        flags.testFlags(Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
     auto* text = Find<TLabel>(*form, "Text");
     ASSERT_NE(text, nullptr);
@@ -68,8 +70,8 @@ class Frames : public testing::TestWithParam<FrameCase> {};
 
 TEST_P(Frames, BorderIconsBecomeTheFrameButtons) {
     const FrameCase& c = GetParam();
-    auto form = BuildForm({.name = "frame", .clientSize = definitions::Size{100, 50}, .borderStyle = c.style,
-                           .borderIcons = c.icons});
+    auto form = BuildForm(
+        {.name = "frame", .clientSize = definitions::Size{100, 50}, .borderStyle = c.style, .borderIcons = c.icons});
     const Qt::WindowFlags flags = form->Window()->windowFlags();
     EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), c.close);
     EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), c.minimize);
@@ -80,8 +82,8 @@ TEST_P(Frames, BorderIconsBecomeTheFrameButtons) {
 INSTANTIATE_TEST_SUITE_P(Builder, Frames,
                          testing::Values(FrameCase{"AllIcons", bsSizeable, AllBorderIcons, true, true, true},
                                          FrameCase{"CloseOnly", bsSingle, biSystemMenu, true, false, false},
-                                         FrameCase{"CloseAndMinimize", bsSingle, TBorderIcons(biSystemMenu) | biMinimize,
-                                                   true, true, false}),
+                                         FrameCase{"CloseAndMinimize", bsSingle,
+                                                   TBorderIcons(biSystemMenu) | biMinimize, true, true, false}),
                          [](const testing::TestParamInfo<FrameCase>& p) { return std::string(p.param.name); });
 
 // ---- font and colour from the parent ----
@@ -91,17 +93,30 @@ const TFont panelFont{.Height = -13, .Color = clMaroon, .Style = fsBold};
 const TFont ownFont{.Height = -11, .Color = clBlue, .Style = fsItalic};
 
 const FormDef& FamilyWindow() {
-    static const FormDef def{
-        .name = "family", .clientSize = definitions::Size{300, 200}, .color = clWhite, .font = windowFont,
-        .elements = {
-            {.name = "OnWindow", .caption = "a"},
-            {.kind = Kind::Panel, .name = "FontPanel", .left = 10, .top = 10, .width = 100, .height = 100,
-             .font = panelFont, .color = clCream,
-             .elements = {{.name = "OnFontPanel", .caption = "b"},
-                          {.name = "Own", .caption = "c", .font = ownFont, .color = clGreen}}},
-            {.kind = Kind::Panel, .name = "PlainPanel", .left = 150, .top = 10, .width = 100, .height = 100,
-             .elements = {{.name = "OnPlainPanel", .caption = "d"}}},
-        }};
+    static const FormDef def{.name = "family",
+                             .clientSize = definitions::Size{300, 200},
+                             .color = clWhite,
+                             .font = windowFont,
+                             .elements = {
+                                 {.name = "OnWindow", .caption = "a"},
+                                 {.kind = Kind::Panel,
+                                  .name = "FontPanel",
+                                  .left = 10,
+                                  .top = 10,
+                                  .width = 100,
+                                  .height = 100,
+                                  .font = panelFont,
+                                  .color = clCream,
+                                  .elements = {{.name = "OnFontPanel", .caption = "b"},
+                                               {.name = "Own", .caption = "c", .font = ownFont, .color = clGreen}}},
+                                 {.kind = Kind::Panel,
+                                  .name = "PlainPanel",
+                                  .left = 150,
+                                  .top = 10,
+                                  .width = 100,
+                                  .height = 100,
+                                  .elements = {{.name = "OnPlainPanel", .caption = "d"}}},
+                             }};
     return def;
 }
 
@@ -139,13 +154,19 @@ INSTANTIATE_TEST_SUITE_P(Builder, ParentFontAndColour,
 // ---- order ----
 
 TEST(Builder, ElementsInListOrderLaterCoversEarlier) {
-    auto form = BuildForm(
-        {.name = "order", .clientSize = definitions::Size{300, 200},
-         .elements = {Block("Red", 10, 10, TColor::Rgb(200, 0, 0)), Block("Blue", 30, 30, clBlue),
-                      {.kind = Kind::Panel, .name = "Panel", .left = 150, .top = 10, .width = 120, .height = 120,
-                       .color = clCream,
-                       .elements = {Block("Green", 10, 10, clGreen), Block("Teal", 30, 30, clTeal)}},
-                      Block("OverPanel", 250, 100, clMaroon)}});
+    auto form = BuildForm({.name = "order",
+                           .clientSize = definitions::Size{300, 200},
+                           .elements = {Block("Red", 10, 10, TColor::Rgb(200, 0, 0)),
+                                        Block("Blue", 30, 30, clBlue),
+                                        {.kind = Kind::Panel,
+                                         .name = "Panel",
+                                         .left = 150,
+                                         .top = 10,
+                                         .width = 120,
+                                         .height = 120,
+                                         .color = clCream,
+                                         .elements = {Block("Green", 10, 10, clGreen), Block("Teal", 30, 30, clTeal)}},
+                                        Block("OverPanel", 250, 100, clMaroon)}});
     std::vector<std::string> order;
     for (TControl* c : form->Controls()) order.push_back(c->Name());
     EXPECT_EQ(order, (std::vector<std::string>{"Red", "Blue", "Panel", "OverPanel"}));
@@ -182,10 +203,16 @@ public:
 
 FormDef BoundWindow(std::string_view textClick = "TextClick", std::string_view itemClick = "ItemClick",
                     std::string_view innerClick = {}) {
-    return {.name = "bound", .clientSize = definitions::Size{200, 100},
+    return {.name = "bound",
+            .clientSize = definitions::Size{200, 100},
             .menu = definitions::MenuDef{"Menu", {{"Item", "Plik", itemClick}}},
             .elements = {{.name = "Text", .left = 10, .top = 10, .caption = "Press", .onClick = textClick},
-                         {.kind = Kind::Panel, .name = "Panel", .left = 10, .top = 40, .width = 80, .height = 40,
+                         {.kind = Kind::Panel,
+                          .name = "Panel",
+                          .left = 10,
+                          .top = 40,
+                          .width = 80,
+                          .height = 40,
                           .elements = {{.name = "Inner", .caption = "in", .onClick = innerClick}}}}};
 }
 
@@ -238,7 +265,8 @@ INSTANTIATE_TEST_SUITE_P(
 class TMisnamed : public TForm {
 public:
     TMisnamed() : TForm(nullptr) {
-        definitions::Build(*this, BoundWindow(), {FORM_HANDLER(TMisnamed, TextClick), FORM_HANDLER(TMisnamed, ItemClick)});
+        definitions::Build(*this, BoundWindow(),
+                           {FORM_HANDLER(TMisnamed, TextClick), FORM_HANDLER(TMisnamed, ItemClick)});
         BIND_FIELDS(*this, Text, Txet);
     }
     TLabel* Text = nullptr;
@@ -250,7 +278,8 @@ public:
 class TWrongKind : public TForm {
 public:
     TWrongKind() : TForm(nullptr) {
-        definitions::Build(*this, BoundWindow(), {FORM_HANDLER(TWrongKind, TextClick), FORM_HANDLER(TWrongKind, ItemClick)});
+        definitions::Build(*this, BoundWindow(),
+                           {FORM_HANDLER(TWrongKind, TextClick), FORM_HANDLER(TWrongKind, ItemClick)});
         BIND_FIELDS(*this, Text, Panel);
     }
     TLabel* Text = nullptr;

@@ -87,7 +87,8 @@ TEST(Endurance, EveryWindowShownModallyAndClosedFiveHundredTimes) {
     Settle();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const long residentAtEnd = ResidentKiB();
-    std::fprintf(stderr, "endurance: %d modal shows in %.1f s; resident %ld KiB after the first round, %ld KiB at the end\n",
+    std::fprintf(stderr,
+                 "endurance: %d modal shows in %.1f s; resident %ld KiB after the first round, %ld KiB at the end\n",
                  rounds * static_cast<int>(order.size()), seconds, residentAfterFirst, residentAtEnd);
 
     const std::vector<TForm*> formsAtEnd = AllForms();

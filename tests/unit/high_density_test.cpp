@@ -80,7 +80,8 @@ TEST(HighDensity, TextIsDrawnAtFullResolution) {
                 ++inkedBlocks;
                 if (std::any_of(std::begin(block), std::end(block), [&](QRgb p) { return p != block[0]; })) ++mixed;
             }
-        EXPECT_GT(mixed, inkedBlocks / 3) << mixed << " of " << inkedBlocks << " inked blocks have more than one colour";
+        EXPECT_GT(mixed, inkedBlocks / 3)
+            << mixed << " of " << inkedBlocks << " inked blocks have more than one colour";
 
         // Stems are drawn, not smeared: a good part of the ink is the full
         // text colour, where at ratio 1 (and so in any enlargement of it)
@@ -105,10 +106,15 @@ TEST(HighDensity, TextIsDrawnAtFullResolution) {
 // that pixel's colour, none cut in half or moved by a device pixel.
 TEST(HighDensity, PanelBevelCoversWholePixels) {
     if (Ratio() != 2) GTEST_SKIP() << "for a device-pixel ratio of 2 (QT_SCALE_FACTOR=2)";
-    auto form = testing_support::BuildForm(
-        {.name = "bevel", .clientSize = definitions::Size{60, 40},
-         .elements = {{.kind = definitions::Kind::Panel, .name = "Panel", .left = 5, .top = 5, .width = 12, .height = 8,
-                       .color = clCream}}});
+    auto form = testing_support::BuildForm({.name = "bevel",
+                                            .clientSize = definitions::Size{60, 40},
+                                            .elements = {{.kind = definitions::Kind::Panel,
+                                                          .name = "Panel",
+                                                          .left = 5,
+                                                          .top = 5,
+                                                          .width = 12,
+                                                          .height = 8,
+                                                          .color = clCream}}});
     QWidget* panel = testing_support::ViewOf(testing_support::Find<TPanel>(*form, "Panel"));
     testing_support::ShowAndWait(*form);
     const QImage fine = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -182,22 +182,24 @@ bool FormOf(const QString& word, const QString& name) {
 // Capitalised words that are not people: places in the forms the texts use,
 // countries and nations, bodies, titles and a boat class.
 const QStringList& OtherNames() {
-    static const QStringList names = QString(
-        // host cities
-        "Amsterdam Amsterdamie Los Angeles Helsinki Helsinkach Melbourne Rzym Rzymie Rzymu Tokio Meksyk Meksyku "
-        "Sapporo Monachium Montreal Montrealu Moskwa Moskwie Moskwy Seul Seulu Barcelona Barcelonie Atlanta "
-        "Atlancie Sydney Berlinie "
-        // other places
-        "Skierniewice Warszawa Warszawie Warszawy Wierzchownia Gdańsku Radomiu Palmirach Łodzi Chorzowie Kwidzyn "
-        "Nowe Grudziądzu Zakopanem Gostyń Bydgoszczy Tarnowie Krakowie Gliwicach Zduńskiej Woli Grodno Bielsku "
-        "Białej Jaworznie Poznaniu Wrocławiu Lublinie Sopocie Szczecinie Pszczynie Żagań Kaliszu Zabrzu "
-        "Katowicach Sosnowcu Mielcu Częstochowie Bytomiu Wymiarkach Rudzie Śląskiej Nowym Dworze Mazowieckim "
-        "Rzeszowie Olsztynie Gdańsku Kędzierzynie Kielcach "
-        // countries and nations
-        "Polski Polskę Europy Kanady Kenii Kuby Włoch Rosji Białorusi Jugosławii Austrii Francji Niemców "
-        // bodies, titles, classes
-        "Przeglądu Sportowego Pucharu Polskiego Związku Lekkiej Atletyki Międzynarodowego Komitetu "
-        "Olimpijskiego Finn").split(' ', Qt::SkipEmptyParts);
+    static const QStringList names =
+        QString(
+            // host cities
+            "Amsterdam Amsterdamie Los Angeles Helsinki Helsinkach Melbourne Rzym Rzymie Rzymu Tokio Meksyk Meksyku "
+            "Sapporo Monachium Montreal Montrealu Moskwa Moskwie Moskwy Seul Seulu Barcelona Barcelonie Atlanta "
+            "Atlancie Sydney Berlinie "
+            // other places
+            "Skierniewice Warszawa Warszawie Warszawy Wierzchownia Gdańsku Radomiu Palmirach Łodzi Chorzowie Kwidzyn "
+            "Nowe Grudziądzu Zakopanem Gostyń Bydgoszczy Tarnowie Krakowie Gliwicach Zduńskiej Woli Grodno Bielsku "
+            "Białej Jaworznie Poznaniu Wrocławiu Lublinie Sopocie Szczecinie Pszczynie Żagań Kaliszu Zabrzu "
+            "Katowicach Sosnowcu Mielcu Częstochowie Bytomiu Wymiarkach Rudzie Śląskiej Nowym Dworze Mazowieckim "
+            "Rzeszowie Olsztynie Gdańsku Kędzierzynie Kielcach "
+            // countries and nations
+            "Polski Polskę Europy Kanady Kenii Kuby Włoch Rosji Białorusi Jugosławii Austrii Francji Niemców "
+            // bodies, titles, classes
+            "Przeglądu Sportowego Pucharu Polskiego Związku Lekkiej Atletyki Międzynarodowego Komitetu "
+            "Olimpijskiego Finn")
+            .split(' ', Qt::SkipEmptyParts);
     return names;
 }
 
@@ -219,8 +221,7 @@ std::vector<QString> NameLikeWords(const std::string& utf8) {
         // A full stop after a single capital is an initial's, not a sentence's.
         const bool afterInitial = before >= 1 && text[before] == u'.' && text[before - 1].isUpper() &&
                                   (before < 2 || !text[before - 2].isLetter());
-        const bool opensSentence =
-            before < 0 || (QStringLiteral(".!?").contains(text[before]) && !afterInitial);
+        const bool opensSentence = before < 0 || (QStringLiteral(".!?").contains(text[before]) && !afterInitial);
         if (word[0].isUpper() && word.size() > 1 && word != word.toUpper() && !opensSentence) found.push_back(word);
         i = end;
     }

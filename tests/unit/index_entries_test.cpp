@@ -130,21 +130,11 @@ struct Games {
 };
 
 const Games games[] = {
-    {"Label1", 56, "1928   Amsterdam"},
-    {"Label2", 72, "1932   Los Angeles"},
-    {"Label10", 104, "1952   Helsinki"},
-    {"Label34", 120, "1956   Melbourne"},
-    {"Label15", 136, "1960   Rzym"},
-    {"Label24", 200, "1964   Tokio"},
-    {"Label46", 360, "1968   Meksyk"},
-    {"Label206", 441, "1972   Sapporo"},
-    {"Label57", 457, "1972   Monachium"},
-    {"Label116", 921, "1976   Montreal"},
-    {"Label153", 1209, "1980   Moskwa"},
-    {"Label162", 1257, "1988   Seul"},
-    {"Label165", 1289, "1992   Barcelona"},
-    {"Label176", 1369, "1996   Atlanta"},
-    {"Label191", 1481, "2000   Sydney  "},
+    {"Label1", 56, "1928   Amsterdam"},     {"Label2", 72, "1932   Los Angeles"}, {"Label10", 104, "1952   Helsinki"},
+    {"Label34", 120, "1956   Melbourne"},   {"Label15", 136, "1960   Rzym"},      {"Label24", 200, "1964   Tokio"},
+    {"Label46", 360, "1968   Meksyk"},      {"Label206", 441, "1972   Sapporo"},  {"Label57", 457, "1972   Monachium"},
+    {"Label116", 921, "1976   Montreal"},   {"Label153", 1209, "1980   Moskwa"},  {"Label162", 1257, "1988   Seul"},
+    {"Label165", 1289, "1992   Barcelona"}, {"Label176", 1369, "1996   Atlanta"}, {"Label191", 1481, "2000   Sydney  "},
 };
 
 class IndexWindow : public testing::Test {
@@ -168,7 +158,8 @@ protected:
     static TForm* ClickAndSeeWhatOpens(TLabel* label, QPoint at = {-1, -1}) {
         QWidget* view = testing_support::ViewOf(label);
         const QPoint origin = testing_support::InView(*label, QPoint(0, 0));
-        const QPoint middle = view->mapTo(wendorix->Window()->Client(), origin + QPoint(label->Width() / 2, label->Height() / 2));
+        const QPoint middle =
+            view->mapTo(wendorix->Window()->Client(), origin + QPoint(label->Width() / 2, label->Height() / 2));
         wendorix->Window()->Scroller()->ensureVisible(middle.x(), middle.y(), label->Width() / 2, label->Height() / 2);
         testing_support::ProcessEvents();
         if (at.x() < 0) at = QPoint(label->Width() / 2, label->Height() / 2);
@@ -248,8 +239,8 @@ TEST_F(IndexWindow, EveryEntryOpensItsWindowModally) {
     for (const auto& [key, count] : opens)
         if (count > 1) shared.push_back(key + "×" + std::to_string(count));
     EXPECT_EQ(shared, (std::vector<std::string>{"chmarski×2", "cielmanowski×2", "dubien×2", "ferlinska×3",
-                                                "glinarski×3", "grabert×2", "kirmanski×2", "marwas×2",
-                                                "ramszel×2", "vorhel×2", "wardolek×2"}));
+                                                "glinarski×3", "grabert×2", "kirmanski×2", "marwas×2", "ramszel×2",
+                                                "vorhel×2", "wardolek×2"}));
 }
 
 TEST_F(IndexWindow, GamesDisciplinesAndGapsOpenNothing) {
@@ -292,8 +283,9 @@ TEST_F(IndexWindow, TheLastRowIsReachedByScrollingToTheEnd) {
     testing_support::ProcessEvents();
     TLabel* last = Label("Label204");
     auto inViewport = [&] {
-        return QRect(testing_support::ViewOf(last)->mapTo(scroller->viewport(), testing_support::InView(*last, QPoint(0, 0))),
-                     QSize(last->Width(), last->Height()));
+        return QRect(
+            testing_support::ViewOf(last)->mapTo(scroller->viewport(), testing_support::InView(*last, QPoint(0, 0))),
+            QSize(last->Width(), last->Height()));
     };
     const QRect viewport = scroller->viewport()->rect();
     EXPECT_FALSE(viewport.intersects(inViewport()));

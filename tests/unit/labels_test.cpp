@@ -50,15 +50,26 @@ TEST_P(LabelRules, LayOutAndPaint) {
     const LabelCase& c = GetParam();
     const TFont shownFont = c.font.value_or(panelFont);
     const int setWidth = c.widthOf.empty() ? 0 : Advance(shownFont, c.widthOf) + c.widthDelta;
-    const FormDef def{
-        .name = "labels",
-        .clientSize = definitions::Size{500, 320},
-        .elements = {{.kind = Kind::Panel, .name = "Panel", .left = panelAt.x(), .top = panelAt.y(),
-                      .width = 460, .height = 280, .font = panelFont, .color = clCream,
-                      .elements = {{.name = "Label", .left = labelInPanel.x(), .top = labelInPanel.y(),
-                                    .width = setWidth, .height = c.height, .caption = c.caption,
-                                    .autoSize = c.autoSize, .wordWrap = c.wordWrap, .font = c.font,
-                                    .color = c.color}}}}};
+    const FormDef def{.name = "labels",
+                      .clientSize = definitions::Size{500, 320},
+                      .elements = {{.kind = Kind::Panel,
+                                    .name = "Panel",
+                                    .left = panelAt.x(),
+                                    .top = panelAt.y(),
+                                    .width = 460,
+                                    .height = 280,
+                                    .font = panelFont,
+                                    .color = clCream,
+                                    .elements = {{.name = "Label",
+                                                  .left = labelInPanel.x(),
+                                                  .top = labelInPanel.y(),
+                                                  .width = setWidth,
+                                                  .height = c.height,
+                                                  .caption = c.caption,
+                                                  .autoSize = c.autoSize,
+                                                  .wordWrap = c.wordWrap,
+                                                  .font = c.font,
+                                                  .color = c.color}}}}};
     auto form = BuildForm(def);
     auto* label = Find<TLabel>(*form, "Label");
     ASSERT_NE(label, nullptr);
@@ -101,8 +112,8 @@ TEST_P(LabelRules, LayOutAndPaint) {
     for (int y = ink.top(); y <= ink.bottom(); ++y)
         for (int x = ink.left(); x <= ink.right(); ++x) {
             const QColor p = shown.pixelColor(x, y);
-            const int d = std::abs(p.red() - fill.red()) + std::abs(p.green() - fill.green()) +
-                          std::abs(p.blue() - fill.blue());
+            const int d =
+                std::abs(p.red() - fill.red()) + std::abs(p.green() - fill.green()) + std::abs(p.blue() - fill.blue());
             if (d > strongestDistance) strongestDistance = d, strongest = p;
         }
     EXPECT_TRUE(Near(strongest, Painted(shownFont.Color), 60)) << strongest.name().toStdString();
@@ -127,42 +138,90 @@ TEST_P(LabelRules, LayOutAndPaint) {
 
 INSTANTIATE_TEST_SUITE_P(
     Labels, LabelRules,
-    testing::Values(
-        LabelCase{.name = "SingleLineAutoSize", .caption = "Hello world", .lines = {"Hello world"}},
-        LabelCase{.name = "SingleLineKeepsSpaces", .caption = "a   b", .lines = {"a   b"}},
-        LabelCase{.name = "WrapsAtSpaceWhenLineFitsExactly", .caption = "abc abc abc", .wordWrap = true,
-                  .widthOf = "abc abc", .lines = {"abc abc", "abc"}},
-        LabelCase{.name = "WrapsEarlierOnePixelNarrower", .caption = "abc abc abc", .wordWrap = true,
-                  .widthOf = "abc abc", .widthDelta = -1, .lines = {"abc", "abc", "abc"}},
-        LabelCase{.name = "RunOfSpacesInsideLineKept", .caption = "abc   abc abc", .wordWrap = true,
-                  .widthOf = "abc   abc", .lines = {"abc   abc", "abc"}},
-        LabelCase{.name = "RunOfSpacesAtBreakDropped", .caption = "abc   abc", .wordWrap = true,
-                  .widthOf = "abc  ", .lines = {"abc", "abc"}},
-        LabelCase{.name = "NoBreakInsideWord", .caption = "abc-abc abc", .wordWrap = true,
-                  .widthOf = "abc-", .lines = {"abc-abc", "abc"}},
-        LabelCase{.name = "LongWordAloneAutoSizeTakesItsWidth", .caption = "ab abcdefghijklmnopqrst ab",
-                  .wordWrap = true, .widthOf = "ab ab", .lines = {"ab", "abcdefghijklmnopqrst", "ab"}},
-        LabelCase{.name = "LongWordAloneCutAtRightEdge", .caption = "ab abcdefghijklmnopqrst ab",
-                  .wordWrap = true, .autoSize = false, .widthOf = "ab ab", .height = 50,
-                  .lines = {"ab", "abcdefghijklmnopqrst", "ab"}, .cutRight = true},
-        LabelCase{.name = "FixedBoxCutsOffAtBottom", .caption = "abc abc abc abc", .wordWrap = true,
-                  .autoSize = false, .widthOf = "abc", .height = 20, .lines = {"abc", "abc", "abc", "abc"},
-                  .cutBottom = true},
-        LabelCase{.name = "FixedBoxCutsSingleLineAtRight", .caption = "Hello world", .autoSize = false,
-                  .widthOf = "Hello", .height = 13, .lines = {"Hello world"}, .cutRight = true},
-        LabelCase{.name = "OpaqueFillInOwnColour", .caption = "abc", .autoSize = false, .widthOf = "abc abc",
-                  .height = 30, .color = clWhite, .lines = {"abc"}, .checkFill = true},
-        LabelCase{.name = "ParentFontOfPanel", .caption = "Heading", .font = std::nullopt,
-                  .lines = {"Heading"}, .lineHeight = 15},
-        LabelCase{.name = "ParentFontOfPanelWrapped", .caption = "abc abc", .wordWrap = true,
-                  .widthOf = "abc", .font = std::nullopt, .lines = {"abc", "abc"}, .lineHeight = 15}),
+    testing::Values(LabelCase{.name = "SingleLineAutoSize", .caption = "Hello world", .lines = {"Hello world"}},
+                    LabelCase{.name = "SingleLineKeepsSpaces", .caption = "a   b", .lines = {"a   b"}},
+                    LabelCase{.name = "WrapsAtSpaceWhenLineFitsExactly",
+                              .caption = "abc abc abc",
+                              .wordWrap = true,
+                              .widthOf = "abc abc",
+                              .lines = {"abc abc", "abc"}},
+                    LabelCase{.name = "WrapsEarlierOnePixelNarrower",
+                              .caption = "abc abc abc",
+                              .wordWrap = true,
+                              .widthOf = "abc abc",
+                              .widthDelta = -1,
+                              .lines = {"abc", "abc", "abc"}},
+                    LabelCase{.name = "RunOfSpacesInsideLineKept",
+                              .caption = "abc   abc abc",
+                              .wordWrap = true,
+                              .widthOf = "abc   abc",
+                              .lines = {"abc   abc", "abc"}},
+                    LabelCase{.name = "RunOfSpacesAtBreakDropped",
+                              .caption = "abc   abc",
+                              .wordWrap = true,
+                              .widthOf = "abc  ",
+                              .lines = {"abc", "abc"}},
+                    LabelCase{.name = "NoBreakInsideWord",
+                              .caption = "abc-abc abc",
+                              .wordWrap = true,
+                              .widthOf = "abc-",
+                              .lines = {"abc-abc", "abc"}},
+                    LabelCase{.name = "LongWordAloneAutoSizeTakesItsWidth",
+                              .caption = "ab abcdefghijklmnopqrst ab",
+                              .wordWrap = true,
+                              .widthOf = "ab ab",
+                              .lines = {"ab", "abcdefghijklmnopqrst", "ab"}},
+                    LabelCase{.name = "LongWordAloneCutAtRightEdge",
+                              .caption = "ab abcdefghijklmnopqrst ab",
+                              .wordWrap = true,
+                              .autoSize = false,
+                              .widthOf = "ab ab",
+                              .height = 50,
+                              .lines = {"ab", "abcdefghijklmnopqrst", "ab"},
+                              .cutRight = true},
+                    LabelCase{.name = "FixedBoxCutsOffAtBottom",
+                              .caption = "abc abc abc abc",
+                              .wordWrap = true,
+                              .autoSize = false,
+                              .widthOf = "abc",
+                              .height = 20,
+                              .lines = {"abc", "abc", "abc", "abc"},
+                              .cutBottom = true},
+                    LabelCase{.name = "FixedBoxCutsSingleLineAtRight",
+                              .caption = "Hello world",
+                              .autoSize = false,
+                              .widthOf = "Hello",
+                              .height = 13,
+                              .lines = {"Hello world"},
+                              .cutRight = true},
+                    LabelCase{.name = "OpaqueFillInOwnColour",
+                              .caption = "abc",
+                              .autoSize = false,
+                              .widthOf = "abc abc",
+                              .height = 30,
+                              .color = clWhite,
+                              .lines = {"abc"},
+                              .checkFill = true},
+                    LabelCase{.name = "ParentFontOfPanel",
+                              .caption = "Heading",
+                              .font = std::nullopt,
+                              .lines = {"Heading"},
+                              .lineHeight = 15},
+                    LabelCase{.name = "ParentFontOfPanelWrapped",
+                              .caption = "abc abc",
+                              .wordWrap = true,
+                              .widthOf = "abc",
+                              .font = std::nullopt,
+                              .lines = {"abc", "abc"},
+                              .lineHeight = 15}),
     [](const testing::TestParamInfo<LabelCase>& p) { return std::string(p.param.name); });
 
 // A label auto-sized once keeps its left and top and follows a new caption.
 TEST(Label, AutoSizeFollowsCaptionFromSameCorner) {
-    auto form = BuildForm({.name = "grow", .clientSize = definitions::Size{300, 200},
-                           .elements = {{.name = "Label", .left = 7, .top = 9, .width = 5, .height = 5,
-                                         .caption = "a"}}});
+    auto form =
+        BuildForm({.name = "grow",
+                   .clientSize = definitions::Size{300, 200},
+                   .elements = {{.name = "Label", .left = 7, .top = 9, .width = 5, .height = 5, .caption = "a"}}});
     auto* label = Find<TLabel>(*form, "Label");
     label->SetCaption("a much longer caption");
     EXPECT_EQ(label->Left(), 7);
@@ -176,9 +235,15 @@ TEST(Label, AutoSizeFollowsCaptionFromSameCorner) {
 // width that was set, also for a later caption or font.
 TEST(Label, WrappedAutoSizeKeepsWrappingAtTheWidthSet) {
     const int setWidth = Advance(plain, "abc abc abc");
-    auto form = BuildForm({.name = "wrap", .clientSize = definitions::Size{300, 200},
-                           .elements = {{.name = "Label", .left = 4, .top = 6, .width = setWidth, .height = 5,
-                                         .caption = "ab ab", .wordWrap = true}}});
+    auto form = BuildForm({.name = "wrap",
+                           .clientSize = definitions::Size{300, 200},
+                           .elements = {{.name = "Label",
+                                         .left = 4,
+                                         .top = 6,
+                                         .width = setWidth,
+                                         .height = 5,
+                                         .caption = "ab ab",
+                                         .wordWrap = true}}});
     auto* label = Find<TLabel>(*form, "Label");
     ASSERT_EQ(label->Width(), Advance(plain, "ab ab"));
     label->SetCaption("abc abc abc abc");
@@ -195,9 +260,14 @@ TEST(Label, WrappedAutoSizeKeepsWrappingAtTheWidthSet) {
 class LabelInput : public testing::Test {
 protected:
     void SetUp() override {
-        form = BuildForm({.name = "input", .clientSize = definitions::Size{300, 200},
-                          .elements = {{.name = "Link", .left = 20, .top = 20, .caption = "Click here",
-                                        .cursor = crHandPoint, .onClick = "LinkClick"},
+        form = BuildForm({.name = "input",
+                          .clientSize = definitions::Size{300, 200},
+                          .elements = {{.name = "Link",
+                                        .left = 20,
+                                        .top = 20,
+                                        .caption = "Click here",
+                                        .cursor = crHandPoint,
+                                        .onClick = "LinkClick"},
                                        {.name = "Plain", .left = 20, .top = 60, .caption = "Plain text"}}},
                          {{"LinkClick", [this](TObject* sender) {
                                ++clicks;

@@ -52,7 +52,8 @@ std::string Describe(const TFont& font) {
 }
 
 std::string Box(int left, int top, int width, int height) {
-    return std::to_string(left) + "," + std::to_string(top) + " " + std::to_string(width) + "x" + std::to_string(height);
+    return std::to_string(left) + "," + std::to_string(top) + " " + std::to_string(width) + "x" +
+           std::to_string(height);
 }
 
 // The native window the form is shown in; its frame is the window system's.
@@ -76,7 +77,8 @@ void DumpElement(std::ostream& out, const TControl& control) {
         << Box(control.Left(), control.Top(), control.Width(), control.Height());
     if (parent) {
         const auto& siblings = parent->Controls();
-        out << " in " << parent->Name() << "#" << std::find(siblings.begin(), siblings.end(), &control) - siblings.begin();
+        out << " in " << parent->Name() << "#"
+            << std::find(siblings.begin(), siblings.end(), &control) - siblings.begin();
     } else {
         out << " in nothing";
     }
@@ -148,7 +150,8 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 // A unified diff of the first `maxHunks` hunks, each headed by the window it
 // lies in, and how many lines differ in all.
-std::string UnifiedDiff(const std::vector<std::string>& a, const std::vector<std::string>& b, std::size_t maxHunks = 6) {
+std::string UnifiedDiff(const std::vector<std::string>& a, const std::vector<std::string>& b,
+                        std::size_t maxHunks = 6) {
     // The common head and tail are left out of the longest-common-run table.
     std::size_t head = 0;
     while (head < a.size() && head < b.size() && a[head] == b[head]) ++head;
@@ -158,8 +161,8 @@ std::string UnifiedDiff(const std::vector<std::string>& a, const std::vector<std
     std::vector<std::vector<int>> common(n + 1, std::vector<int>(m + 1, 0));
     for (std::size_t i = n; i-- > 0;)
         for (std::size_t j = m; j-- > 0;)
-            common[i][j] = a[head + i] == b[head + j] ? common[i + 1][j + 1] + 1
-                                                      : std::max(common[i + 1][j], common[i][j + 1]);
+            common[i][j] =
+                a[head + i] == b[head + j] ? common[i + 1][j + 1] + 1 : std::max(common[i + 1][j], common[i][j + 1]);
     // The edit script over the whole files: ' ', '-' or '+' with the line
     // numbers in a and b.
     struct Edit {
@@ -244,8 +247,7 @@ TEST(Layout, EveryWindowAsTheBaselineHasIt) {
         return;
     }
     std::ifstream in(baseline, std::ios::binary);
-    ASSERT_TRUE(in) << "no baseline " << baseline << " for ratio " << ratio
-                    << " (WENDERAL_LAYOUT_UPDATE=1 writes one)";
+    ASSERT_TRUE(in) << "no baseline " << baseline << " for ratio " << ratio << " (WENDERAL_LAYOUT_UPDATE=1 writes one)";
     std::stringstream expected;
     expected << in.rdbuf();
     if (expected.str() == layout) return;

@@ -29,17 +29,16 @@ TEST_P(AccessKeys, FirstLetterNoEarlierItemTook) {
 
 INSTANTIATE_TEST_SUITE_P(
     Menus, AccessKeys,
-    testing::Values(
-        AccessKeyCase{"IndexBar", {"Autor", "Koniec"}, {"&Autor", "&Koniec"}},
-        AccessKeyCase{"ClashTakesNextLetter", {"Autor", "Album", "Alfa"}, {"&Autor", "A&lbum", "Al&fa"}},
-        AccessKeyCase{"ClashIgnoresCase", {"autor", "Ala"}, {"&autor", "A&la"}},
-        AccessKeyCase{"LettersOnlyNotPunctuation", {"(Ewa)", "- Nowak"}, {"(&Ewa)", "- &Nowak"}},
-        AccessKeyCase{"NoFreeLetterNoKey", {"ab", "ba", "ab", "Cab"}, {"&ab", "&ba", "ab", "&Cab"}},
-        AccessKeyCase{"AmpersandDoubled", {"Tom & Jerry", "&", "A&B"}, {"&Tom && Jerry", "&&", "&A&&B"}},
-        AccessKeyCase{"PolishLetters", {"Łódź", "Łza", "ósmy", "Ósemka", "ćma", "Ćwierć"},
-                      {"&Łódź", "Ł&za", "&ósmy", "Ó&semka", "&ćma", "Ć&wierć"}},
-        AccessKeyCase{"EmptyCaption", {"", "Koniec"}, {"", "&Koniec"}},
-        AccessKeyCase{"NoItems", {}, {}}),
+    testing::Values(AccessKeyCase{"IndexBar", {"Autor", "Koniec"}, {"&Autor", "&Koniec"}},
+                    AccessKeyCase{"ClashTakesNextLetter", {"Autor", "Album", "Alfa"}, {"&Autor", "A&lbum", "Al&fa"}},
+                    AccessKeyCase{"ClashIgnoresCase", {"autor", "Ala"}, {"&autor", "A&la"}},
+                    AccessKeyCase{"LettersOnlyNotPunctuation", {"(Ewa)", "- Nowak"}, {"(&Ewa)", "- &Nowak"}},
+                    AccessKeyCase{"NoFreeLetterNoKey", {"ab", "ba", "ab", "Cab"}, {"&ab", "&ba", "ab", "&Cab"}},
+                    AccessKeyCase{"AmpersandDoubled", {"Tom & Jerry", "&", "A&B"}, {"&Tom && Jerry", "&&", "&A&&B"}},
+                    AccessKeyCase{"PolishLetters",
+                                  {"Łódź", "Łza", "ósmy", "Ósemka", "ćma", "Ćwierć"},
+                                  {"&Łódź", "Ł&za", "&ósmy", "Ó&semka", "&ćma", "Ć&wierć"}},
+                    AccessKeyCase{"EmptyCaption", {"", "Koniec"}, {"", "&Koniec"}}, AccessKeyCase{"NoItems", {}, {}}),
     [](const testing::TestParamInfo<AccessKeyCase>& p) { return std::string(p.param.name); });
 
 QStringList BarTexts(TForm& form) {
@@ -74,11 +73,18 @@ TEST(IndexMenu, BarShowsCaptionsWithAccessKeysAndKoniecCloses) {
 class MenuHandlers : public testing::Test {
 protected:
     void SetUp() override {
-        form = BuildForm({.name = "menus", .clientSize = definitions::Size{300, 100},
-                          .menu = definitions::MenuDef{"Menu", {{"first", "Autor", "firstClick"},
-                                                          {"second", "Album", "secondClick"}}}},
-                         {{"firstClick", [this](TObject* s) { ran.push_back({"first", s}); }},
-                          {"secondClick", [this](TObject* s) { ran.push_back({"second", s}); }}});
+        form = BuildForm(
+            {.name = "menus",
+             .clientSize = definitions::Size{300, 100},
+             .menu =
+                 definitions::MenuDef{"Menu", {{"first", "Autor", "firstClick"}, {"second", "Album", "secondClick"}}}},
+            {{"firstClick",
+              [this](TObject* s) {
+                  ran.push_back({"first", s});
+              }},
+             {"secondClick", [this](TObject* s) {
+                  ran.push_back({"second", s});
+              }}});
         ShowAndWait(*form);
     }
     std::unique_ptr<TForm> form;

@@ -19,11 +19,16 @@ namespace {
 class Modal : public testing::Test {
 protected:
     void SetUp() override {
-        dialog = BuildForm({.name = "dialog", .left = 300, .top = 200, .clientSize = definitions::Size{200, 100},
-                            .borderStyle = bsSingle, .borderIcons = biSystemMenu,
-                            .elements = {{.name = "Text", .left = 10, .top = 10, .caption = "Inside the dialog",
-                                          .onClick = "TextClick"}}},
-                           {{"TextClick", [this](TObject*) { ++dialogClicks; }}});
+        dialog = BuildForm(
+            {.name = "dialog",
+             .left = 300,
+             .top = 200,
+             .clientSize = definitions::Size{200, 100},
+             .borderStyle = bsSingle,
+             .borderIcons = biSystemMenu,
+             .elements =
+                 {{.name = "Text", .left = 10, .top = 10, .caption = "Inside the dialog", .onClick = "TextClick"}}},
+            {{"TextClick", [this](TObject*) { ++dialogClicks; }}});
     }
 
     std::unique_ptr<TForm> dialog;
@@ -45,11 +50,12 @@ TEST_F(Modal, ShowsTheSameInstanceAndClosingOnlyHidesIt) {
     QWidget* modalSecond = nullptr;
     bool visibleWhileUp = false;
 
-    EXPECT_EQ(ShowModalAndThen(*dialog, [&] {
-                  modalFirst = QApplication::activeModalWidget();
-                  visibleWhileUp = dialog->Visible();
-                  native = window->windowHandle();
-              }),
+    EXPECT_EQ(ShowModalAndThen(*dialog,
+                               [&] {
+                                   modalFirst = QApplication::activeModalWidget();
+                                   visibleWhileUp = dialog->Visible();
+                                   native = window->windowHandle();
+                               }),
               mrCancel);
     EXPECT_TRUE(visibleWhileUp);
     EXPECT_EQ(modalFirst, window.data());

@@ -17,14 +17,20 @@ namespace {
 
 // An opaque flat box: a label with no text in a fixed box.
 ElementDef Block(std::string_view name, int left, int top, int width, int height, TColor color) {
-    return {.name = name, .left = left, .top = top, .width = width, .height = height, .autoSize = false,
-            .color = color};
+    return {
+        .name = name, .left = left, .top = top, .width = width, .height = height, .autoSize = false, .color = color};
 }
 
 TEST(Panel, ColourAndRaisedBevel) {
-    auto form = BuildForm({.name = "panels", .clientSize = definitions::Size{200, 150},
-                           .elements = {{.kind = Kind::Panel, .name = "Panel", .left = 20, .top = 20,
-                                         .width = 100, .height = 60, .color = clCream}}});
+    auto form = BuildForm({.name = "panels",
+                           .clientSize = definitions::Size{200, 150},
+                           .elements = {{.kind = Kind::Panel,
+                                         .name = "Panel",
+                                         .left = 20,
+                                         .top = 20,
+                                         .width = 100,
+                                         .height = 60,
+                                         .color = clCream}}});
     ShowAndWait(*form);
     const QImage shown = GrabClient(*form);
     const QColor light = Painted(clBtnHighlight), dark = Painted(clBtnShadow), face = Painted(clBtnFace);
@@ -40,12 +46,17 @@ TEST(Panel, ColourAndRaisedBevel) {
 }
 
 TEST(Panel, ChildrenAreRelativeToThePanelAndCutAtIt) {
-    auto form = BuildForm(
-        {.name = "panels", .clientSize = definitions::Size{200, 150},
-         .elements = {{.kind = Kind::Panel, .name = "Panel", .left = 20, .top = 20, .width = 100, .height = 60,
-                       .color = clCream,
-                       .elements = {Block("OverLeft", -5, 10, 30, 20, clBlue),
-                                    Block("OverBottomRight", 80, 50, 50, 30, clGreen)}}}});
+    auto form = BuildForm({.name = "panels",
+                           .clientSize = definitions::Size{200, 150},
+                           .elements = {{.kind = Kind::Panel,
+                                         .name = "Panel",
+                                         .left = 20,
+                                         .top = 20,
+                                         .width = 100,
+                                         .height = 60,
+                                         .color = clCream,
+                                         .elements = {Block("OverLeft", -5, 10, 30, 20, clBlue),
+                                                      Block("OverBottomRight", 80, 50, 50, 30, clGreen)}}}});
     ShowAndWait(*form);
     const QImage shown = GrabClient(*form);
     const QColor face = Painted(clBtnFace);
@@ -67,7 +78,8 @@ TEST(Panel, ChildrenAreRelativeToThePanelAndCutAtIt) {
 TEST(Panel, ControlsThatOutliveTheirContainerAreLeftWithoutIt) {
     auto owner = std::make_unique<TComponent>(nullptr);
     auto* label = new TLabel(owner.get());
-    auto form = BuildForm({.name = "container", .clientSize = definitions::Size{100, 100},
+    auto form = BuildForm({.name = "container",
+                           .clientSize = definitions::Size{100, 100},
                            .elements = {{.kind = Kind::Panel, .name = "Panel", .width = 50, .height = 50}}});
     label->SetParent(Find<TPanel>(*form, "Panel"));
     ShowAndWait(*form);
@@ -92,9 +104,16 @@ const std::vector<std::uint8_t>& QuadrantJpeg() {
 }
 
 FormDef PictureWindow(int boxWidth, int boxHeight, std::span<const std::uint8_t> jpeg) {
-    return {.name = "pictures", .clientSize = definitions::Size{200, 150}, .color = clCream,
-            .elements = {{.kind = Kind::Image, .name = "Photo", .left = 10, .top = 20, .width = boxWidth,
-                          .height = boxHeight, .picture = jpeg}}};
+    return {.name = "pictures",
+            .clientSize = definitions::Size{200, 150},
+            .color = clCream,
+            .elements = {{.kind = Kind::Image,
+                          .name = "Photo",
+                          .left = 10,
+                          .top = 20,
+                          .width = boxWidth,
+                          .height = boxHeight,
+                          .picture = jpeg}}};
 }
 
 struct BoxCase {
@@ -136,8 +155,7 @@ TEST_P(PictureBox, UnscaledFromTheCornerAndCutAtTheBox) {
 INSTANTIATE_TEST_SUITE_P(Images, PictureBox,
                          testing::Values(BoxCase{"BoxLargerThanPicture", 50, 45},
                                          BoxCase{"BoxSmallerThanPicture", 20, 12},
-                                         BoxCase{"BoxNarrowerButTaller", 9, 40},
-                                         BoxCase{"BoxOfPictureSize", 32, 32}),
+                                         BoxCase{"BoxNarrowerButTaller", 9, 40}, BoxCase{"BoxOfPictureSize", 32, 32}),
                          [](const testing::TestParamInfo<BoxCase>& p) { return std::string(p.param.name); });
 
 // ---- bad picture data ----
@@ -176,12 +194,28 @@ struct BadCase {
 
 const std::vector<BadCase>& BadCases() {
     static const std::vector<BadCase> cases = {
-        {"NotAJpeg", [] { const std::string s = "GIF89a, not a picture of ours"; return std::vector<std::uint8_t>(s.begin(), s.end()); }},
-        {"TruncatedInScan", [] { auto j = NoisyJpeg(); j.resize(j.size() * 6 / 10); return j; }},
-        {"TruncatedInHeader", [] { auto j = QuadrantJpeg(); j.resize(20); return j; }},
+        {"NotAJpeg",
+         [] {
+             const std::string s = "GIF89a, not a picture of ours";
+             return std::vector<std::uint8_t>(s.begin(), s.end());
+         }},
+        {"TruncatedInScan",
+         [] {
+             auto j = NoisyJpeg();
+             j.resize(j.size() * 6 / 10);
+             return j;
+         }},
+        {"TruncatedInHeader",
+         [] {
+             auto j = QuadrantJpeg();
+             j.resize(20);
+             return j;
+         }},
         {"CorruptHeader", WithSofHeightZero},
         {"CorruptScan", WithMarkerInScan},
-        {"TooLarge", [] { return EncodeJpeg(TJPEGImage::MaxSide + 1, 8, [](int, int) { return Rgb{1, 2, 3}; }); }},
+        {"TooLarge", [] { return EncodeJpeg(TJPEGImage::MaxSide + 1, 8, [](int, int) {
+                              return Rgb{1, 2, 3};
+                          }); }},
     };
     return cases;
 }
@@ -209,7 +243,8 @@ TEST_P(BadPicture, WindowShowsNothingAndReportsOneLine) {
     const std::vector<std::uint8_t> bytes = GetParam().bytes();
     auto form = BuildForm(PictureWindow(50, 45, bytes));
     // Only the program's own output counts: Qt's platform notes are dropped.
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     testing::internal::CaptureStderr();
     ShowAndWait(*form);
     QImage shown = GrabClient(*form);
@@ -272,7 +307,8 @@ TEST_P(Decoding, GivesFullSizeRgbRowsTopToBottom) {
     EXPECT_EQ(jpeg.Height(), c.height);
     ASSERT_EQ(jpeg.Pixels().size(), static_cast<std::size_t>(c.width) * static_cast<std::size_t>(c.height) * 3);
     auto at = [&](int x, int y) {
-        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(c.width) + static_cast<std::size_t>(x)) * 3;
+        const std::size_t i =
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(c.width) + static_cast<std::size_t>(x)) * 3;
         return QColor(jpeg.Pixels()[i], jpeg.Pixels()[i + 1], jpeg.Pixels()[i + 2]);
     };
     auto expected = [&](int x, int y) {
@@ -286,8 +322,7 @@ TEST_P(Decoding, GivesFullSizeRgbRowsTopToBottom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Images, Decoding,
-                         testing::Values(DecodeCase{"Colour", 64, 48, false},
-                                         DecodeCase{"OddSize", 37, 29, false},
+                         testing::Values(DecodeCase{"Colour", 64, 48, false}, DecodeCase{"OddSize", 37, 29, false},
                                          DecodeCase{"Greyscale", 40, 32, true}),
                          [](const testing::TestParamInfo<DecodeCase>& p) { return std::string(p.param.name); });
 

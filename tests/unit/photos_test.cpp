@@ -25,37 +25,28 @@ struct Photo {
 // Three pictures are larger than their box in one direction (ornatowicz,
 // sotelska, mirlan) and are cut there; one fits exactly (bredowski).
 const Photo photoTable[] = {
-    {"wirgalska", {133, 160, 172, 102}, 171, 100, 4735},
-    {"bredowski", {152, 184, 120, 100}, 120, 100, 2918},
-    {"ornatowicz", {147, 200, 145, 201}, 151, 200, 6822},
-    {"pelnar", {133, 161, 148, 202}, 145, 200, 6624},
-    {"sotelska", {147, 200, 117, 193}, 116, 200, 4972},
-    {"tremalak", {156, 168, 105, 153}, 99, 150, 3141},
-    {"dalmat", {75, 176, 262, 203}, 258, 200, 10245},
-    {"ferlinska", {133, 280, 156, 154}, 153, 150, 5213},
-    {"wernal", {103, 216, 235, 153}, 235, 150, 7668},
-    {"holtyn", {144, 168, 125, 203}, 121, 200, 7447},
-    {"dzierbicki", {120, 192, 189, 209}, 187, 200, 9495},
-    {"cielmanowski", {141, 209, 153, 209}, 150, 200, 6122},
-    {"grabert", {143, 195, 169, 202}, 166, 200, 8986},
-    {"molterna", {160, 152, 121, 209}, 108, 186, 4163},
-    {"zadrowski", {154, 152, 150, 203}, 146, 200, 6031},
-    {"pomurkiewicz", {151, 182, 145, 153}, 140, 150, 4297},
-    {"wertalski", {160, 206, 137, 209}, 127, 200, 6539},
-    {"mirlan", {136, 48, 113, 129}, 110, 130, 2803},
+    {"wirgalska", {133, 160, 172, 102}, 171, 100, 4735},  {"bredowski", {152, 184, 120, 100}, 120, 100, 2918},
+    {"ornatowicz", {147, 200, 145, 201}, 151, 200, 6822}, {"pelnar", {133, 161, 148, 202}, 145, 200, 6624},
+    {"sotelska", {147, 200, 117, 193}, 116, 200, 4972},   {"tremalak", {156, 168, 105, 153}, 99, 150, 3141},
+    {"dalmat", {75, 176, 262, 203}, 258, 200, 10245},     {"ferlinska", {133, 280, 156, 154}, 153, 150, 5213},
+    {"wernal", {103, 216, 235, 153}, 235, 150, 7668},     {"holtyn", {144, 168, 125, 203}, 121, 200, 7447},
+    {"dzierbicki", {120, 192, 189, 209}, 187, 200, 9495}, {"cielmanowski", {141, 209, 153, 209}, 150, 200, 6122},
+    {"grabert", {143, 195, 169, 202}, 166, 200, 8986},    {"molterna", {160, 152, 121, 209}, 108, 186, 4163},
+    {"zadrowski", {154, 152, 150, 203}, 146, 200, 6031},  {"pomurkiewicz", {151, 182, 145, 153}, 140, 150, 4297},
+    {"wertalski", {160, 206, 137, 209}, 127, 200, 6539},  {"mirlan", {136, 48, 113, 129}, 110, 130, 2803},
 };
 
 std::span<const std::uint8_t> EmbeddedPhoto(std::string_view key) {
     static const std::map<std::string_view, std::span<const std::uint8_t>> all = {
-        {"wirgalska", photos::wirgalska()}, {"bredowski", photos::bredowski()},
+        {"wirgalska", photos::wirgalska()},   {"bredowski", photos::bredowski()},
         {"ornatowicz", photos::ornatowicz()}, {"pelnar", photos::pelnar()},
-        {"sotelska", photos::sotelska()}, {"tremalak", photos::tremalak()},
-        {"dalmat", photos::dalmat()}, {"ferlinska", photos::ferlinska()},
-        {"wernal", photos::wernal()}, {"holtyn", photos::holtyn()},
+        {"sotelska", photos::sotelska()},     {"tremalak", photos::tremalak()},
+        {"dalmat", photos::dalmat()},         {"ferlinska", photos::ferlinska()},
+        {"wernal", photos::wernal()},         {"holtyn", photos::holtyn()},
         {"dzierbicki", photos::dzierbicki()}, {"cielmanowski", photos::cielmanowski()},
-        {"grabert", photos::grabert()}, {"molterna", photos::molterna()},
-        {"zadrowski", photos::zadrowski()}, {"pomurkiewicz", photos::pomurkiewicz()},
-        {"wertalski", photos::wertalski()}, {"mirlan", photos::mirlan()},
+        {"grabert", photos::grabert()},       {"molterna", photos::molterna()},
+        {"zadrowski", photos::zadrowski()},   {"pomurkiewicz", photos::pomurkiewicz()},
+        {"wertalski", photos::wertalski()},   {"mirlan", photos::mirlan()},
     };
     return all.at(key);
 }
@@ -178,8 +169,11 @@ TEST(Photographs, EachWindowShowsItsPictureAsTheTableSays) {
                 const QRgb actual = shown.pixel(p.box.x() + x, p.box.y() + y);
                 if ((actual & 0xFFFFFF) != (expected & 0xFFFFFF) && wrong++ == 0)
                     first = QString("at %1,%2 of the box: %3 instead of %4")
-                                .arg(x).arg(y).arg(actual & 0xFFFFFF, 6, 16).arg(expected & 0xFFFFFF, 6, 16);
-        }
+                                .arg(x)
+                                .arg(y)
+                                .arg(actual & 0xFFFFFF, 6, 16)
+                                .arg(expected & 0xFFFFFF, 6, 16);
+            }
         EXPECT_EQ(wrong, 0) << first.toStdString();
     }
 }

@@ -14,8 +14,8 @@
 
 namespace testing_support {
 
-std::vector<std::uint8_t> EncodeJpeg(int width, int height, const std::function<Rgb(int, int)>& pixel,
-                                     int quality, bool greyscale) {
+std::vector<std::uint8_t> EncodeJpeg(int width, int height, const std::function<Rgb(int, int)>& pixel, int quality,
+                                     bool greyscale) {
     const std::size_t components = greyscale ? 1 : 3;
     std::vector<unsigned char> samples;
     samples.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * components);

@@ -25,8 +25,8 @@ struct Rgb {
 
 // A baseline JPEG of the given size; pixel(x, y) gives each pixel's colour.
 // A greyscale picture stores only the red channel.
-std::vector<std::uint8_t> EncodeJpeg(int width, int height, const std::function<Rgb(int, int)>& pixel,
-                                     int quality = 95, bool greyscale = false);
+std::vector<std::uint8_t> EncodeJpeg(int width, int height, const std::function<Rgb(int, int)>& pixel, int quality = 95,
+                                     bool greyscale = false);
 
 // The widget that shows a control: its own for a panel, its container's for
 // a label or a picture (made if not yet there).

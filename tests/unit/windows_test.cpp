@@ -18,13 +18,22 @@ using definitions::Kind;
 namespace {
 
 ElementDef Block(std::string_view name, QRect r) {
-    return {.name = name, .left = r.x(), .top = r.y(), .width = r.width(), .height = r.height(),
-            .autoSize = false, .color = clBlue};
+    return {.name = name,
+            .left = r.x(),
+            .top = r.y(),
+            .width = r.width(),
+            .height = r.height(),
+            .autoSize = false,
+            .color = clBlue};
 }
 
 FormDef OneBlockWindow(TFormBorderStyle style, QRect block) {
-    return {.name = "scrolling", .left = 40, .top = 40, .clientSize = definitions::Size{200, 100},
-            .borderStyle = style, .elements = {Block("Block", block)}};
+    return {.name = "scrolling",
+            .left = 40,
+            .top = 40,
+            .clientSize = definitions::Size{200, 100},
+            .borderStyle = style,
+            .elements = {Block("Block", block)}};
 }
 
 struct ScrollCase {
@@ -71,20 +80,20 @@ TEST_P(Scrolling, BarsExactlyWhenElementsReachPastTheClientArea) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, Scrolling,
-    testing::Values(ScrollCase{"FillsClientAreaExactly", QRect(0, 0, 200, 100), false, false},
-                    ScrollCase{"OnePixelPastRight", QRect(0, 0, 201, 50), true, false},
-                    ScrollCase{"OnePixelPastBottom", QRect(0, 0, 50, 101), false, true},
-                    ScrollCase{"PastBoth", QRect(150, 80, 100, 100), true, true},
-                    ScrollCase{"FarPastBoth", QRect(900, 700, 10, 10), true, true},
-                    ScrollCase{"NegativePartsDoNotCount", QRect(-50, -60, 250, 160), false, false},
-                    ScrollCase{"WhollyAboveAndLeft", QRect(-300, -300, 100, 100), false, false},
-                    ScrollCase{"NegativeTopPastRight", QRect(-20, -500, 300, 550), true, false}),
-    [](const testing::TestParamInfo<ScrollCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, Scrolling,
+                         testing::Values(ScrollCase{"FillsClientAreaExactly", QRect(0, 0, 200, 100), false, false},
+                                         ScrollCase{"OnePixelPastRight", QRect(0, 0, 201, 50), true, false},
+                                         ScrollCase{"OnePixelPastBottom", QRect(0, 0, 50, 101), false, true},
+                                         ScrollCase{"PastBoth", QRect(150, 80, 100, 100), true, true},
+                                         ScrollCase{"FarPastBoth", QRect(900, 700, 10, 10), true, true},
+                                         ScrollCase{"NegativePartsDoNotCount", QRect(-50, -60, 250, 160), false, false},
+                                         ScrollCase{"WhollyAboveAndLeft", QRect(-300, -300, 100, 100), false, false},
+                                         ScrollCase{"NegativeTopPastRight", QRect(-20, -500, 300, 550), true, false}),
+                         [](const testing::TestParamInfo<ScrollCase>& p) { return std::string(p.param.name); });
 
 TEST(Scrolling, FollowsElementsThatMoveOrGrow) {
-    auto form = BuildForm({.name = "scrolling", .clientSize = definitions::Size{200, 100},
+    auto form = BuildForm({.name = "scrolling",
+                           .clientSize = definitions::Size{200, 100},
                            .elements = {Block("Block", QRect(0, 0, 50, 50)), {.name = "Text", .caption = "x"}}});
     ShowAndWait(*form);
     QScrollArea* scroller = form->Window()->Scroller();

@@ -4,8 +4,8 @@
 // "root", "pointer-root" or "none").
 #include <xcb/xcb.h>
 
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -34,10 +34,14 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[1], "--focus") == 0) {
         xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
         const xcb_window_t w = focus ? focus->focus : XCB_NONE;
-        if (w == XCB_NONE) std::puts("none");
-        else if (w == XCB_INPUT_FOCUS_POINTER_ROOT) std::puts("pointer-root");
-        else if (w == root) std::puts("root");
-        else std::printf("%u\n", w);
+        if (w == XCB_NONE)
+            std::puts("none");
+        else if (w == XCB_INPUT_FOCUS_POINTER_ROOT)
+            std::puts("pointer-root");
+        else if (w == root)
+            std::puts("root");
+        else
+            std::printf("%u\n", w);
         std::free(focus);
     } else {
         xcb_client_message_event_t event{};
@@ -47,8 +51,8 @@ int main(int argc, char** argv) {
         event.type = Atom(c, "WM_PROTOCOLS");
         event.data.data32[0] = Atom(c, "WM_DELETE_WINDOW");
         event.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_void_cookie_t sent = xcb_send_event_checked(c, 0, event.window, XCB_EVENT_MASK_NO_EVENT,
-                                                        reinterpret_cast<const char*>(&event));
+        xcb_void_cookie_t sent =
+            xcb_send_event_checked(c, 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
         if (xcb_generic_error_t* error = xcb_request_check(c, sent)) {
             std::fprintf(stderr, "%s: cannot send to window %s\n", argv[0], argv[1]);
             std::free(error);
