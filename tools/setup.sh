@@ -19,8 +19,8 @@ packages=(
   # packaging checks: desktop entry and AppStream validators, library dependencies of the package,
   # Debian's package checker
   desktop-file-utils appstream dpkg-dev file lintian
-  # fuzzing the picture decoder (tools/ci-fuzz.sh)
-  clang-14 libclang-rt-14-dev
+  # fuzzing the picture decoder (tools/ci-fuzz.sh); the house style of the C++ files (tools/ci-format.sh)
+  clang-14 libclang-rt-14-dev clang-format
 )
 
 missing=()
