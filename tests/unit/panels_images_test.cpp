@@ -21,16 +21,22 @@ ElementDef Block(std::string_view name, int left, int top, int width, int height
         .name = name, .left = left, .top = top, .width = width, .height = height, .autoSize = false, .color = color};
 }
 
+// A 200x150 window with a cream 100x60 panel at 20,20 holding CHILDREN.
+auto CreamPanelForm(std::vector<ElementDef> children = {}) {
+    return BuildForm({.name = "panels",
+                      .clientSize = definitions::Size{200, 150},
+                      .elements = {{.kind = Kind::Panel,
+                                    .name = "Panel",
+                                    .left = 20,
+                                    .top = 20,
+                                    .width = 100,
+                                    .height = 60,
+                                    .color = clCream,
+                                    .elements = std::move(children)}}});
+}
+
 TEST(Panel, ColourAndRaisedBevel) {
-    auto form = BuildForm({.name = "panels",
-                           .clientSize = definitions::Size{200, 150},
-                           .elements = {{.kind = Kind::Panel,
-                                         .name = "Panel",
-                                         .left = 20,
-                                         .top = 20,
-                                         .width = 100,
-                                         .height = 60,
-                                         .color = clCream}}});
+    auto form = CreamPanelForm();
     ShowAndWait(*form);
     const QImage shown = GrabClient(*form);
     const QColor light = Painted(clBtnHighlight), dark = Painted(clBtnShadow), face = Painted(clBtnFace);
@@ -46,17 +52,8 @@ TEST(Panel, ColourAndRaisedBevel) {
 }
 
 TEST(Panel, ChildrenAreRelativeToThePanelAndCutAtIt) {
-    auto form = BuildForm({.name = "panels",
-                           .clientSize = definitions::Size{200, 150},
-                           .elements = {{.kind = Kind::Panel,
-                                         .name = "Panel",
-                                         .left = 20,
-                                         .top = 20,
-                                         .width = 100,
-                                         .height = 60,
-                                         .color = clCream,
-                                         .elements = {Block("OverLeft", -5, 10, 30, 20, clBlue),
-                                                      Block("OverBottomRight", 80, 50, 50, 30, clGreen)}}}});
+    auto form =
+        CreamPanelForm({Block("OverLeft", -5, 10, 30, 20, clBlue), Block("OverBottomRight", 80, 50, 50, 30, clGreen)});
     ShowAndWait(*form);
     const QImage shown = GrabClient(*form);
     const QColor face = Painted(clBtnFace);

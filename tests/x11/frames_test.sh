@@ -89,12 +89,7 @@ check_dialog() {
     ((${#problems[@]} == 0)) || x11_fail "\"$title\": $(x11_join "${problems[@]}"); $(actions_of "$d")"
     close_window "$d" "$title"
 }
-d=$(x11_open_entry 56 "Halina Wirgalska") || x11_fail "the entry at Top 56 did not open \"Halina Wirgalska\""
-check_dialog "$d" "Halina Wirgalska"
-x11_key "$wid" alt+a || x11_fail "could not type Alt+A"
-d=$(x11_wait_window "Autor programu" 5) || x11_fail "Alt+A did not open \"Autor programu\""
-x11_wait_managed "$d" || x11_fail "the window manager did not settle the author window"
-check_dialog "$d" "Autor programu"
+x11_with_each_dialog check_dialog
 
 X11_CASE=quit
 x11_key "$wid" alt+k || x11_fail "could not type Alt+K"

@@ -433,6 +433,19 @@ x11_open_entry() {
     printf '%s\n' "$d"
 }
 
+# Opens in turn a fixed detail window ("Halina Wirgalska", the entry at Top
+# 56) and the author window (Alt+A) and runs COMMAND WINDOW TITLE on each,
+# which is to close it.
+x11_with_each_dialog() {
+    local d
+    d=$(x11_open_entry 56 "Halina Wirgalska") || x11_fail "the entry at Top 56 did not open \"Halina Wirgalska\""
+    "$1" "$d" "Halina Wirgalska"
+    x11_key "$wid" alt+a || x11_fail "could not type Alt+A"
+    d=$(x11_wait_window "Autor programu" 5) || x11_fail "Alt+A did not open \"Autor programu\""
+    x11_wait_managed "$d" || x11_fail "the window manager did not settle the author window"
+    "$1" "$d" "Autor programu"
+}
+
 # Turns the mouse wheel over the index's client area (wid and cx cy cw ch, as
 # x11_start_index sets them), five notches at a time and at most MAX, until
 # the cream panel's last row stands still above the client area's bottom

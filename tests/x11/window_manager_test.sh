@@ -152,12 +152,7 @@ minimise-modal)
         x11_log "\"$title\": minimise undone, the index still blocked"
         close_window "$d" "$title"
     }
-    d=$(x11_open_entry 56 "Halina Wirgalska") || x11_fail "the entry at Top 56 did not open \"Halina Wirgalska\""
-    minimised_and_back "$d" "Halina Wirgalska"
-    x11_key "$wid" alt+a || x11_fail "could not type Alt+A"
-    d=$(x11_wait_window "Autor programu" 5) || x11_fail "Alt+A did not open \"Autor programu\""
-    x11_wait_managed "$d" || x11_fail "the window manager did not settle the author window"
-    minimised_and_back "$d" "Autor programu"
+    x11_with_each_dialog minimised_and_back
     quit
     ;;
 minimise-index)
