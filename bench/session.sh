@@ -19,6 +19,10 @@ bench_session_start() {
         [[ -x $program ]] || { x11_log "FAIL: $program is missing: build the bench targets first"; exit 2; }
     done
     export WENDERAL_X11_ARTIFACTS=${WENDERAL_X11_ARTIFACTS:-$build/bench/artifacts}
+    # Every program runs without a session bus and with none started for it:
+    # Qt's accessibility would otherwise have D-Bus autolaunch one for each
+    # reference program (the catalogue asks for none by itself).
+    export DBUS_SESSION_BUS_ADDRESS=disabled:
     x11_session_start
 }
 

@@ -158,10 +158,12 @@ void FormView::SizeChanged() {
 void FormView::PlaceChanged() { move(form_.Left(), form_.Top()); }
 
 void FormView::Show() {
-    if (parentWidget() && windowType() != Qt::Dialog && !isVisible())
+    if (parentWidget() && windowType() != Qt::Dialog && !isVisible()) {
+        create();  // its native window, without marking it native as winId() would
         platform::ShowOwned(this, parentWidget());
-    else
+    } else {
         show();
+    }
     platform::BringToFront(this);
 }
 

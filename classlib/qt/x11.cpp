@@ -226,17 +226,17 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 void ShowOwned(QWidget* window, QWidget* owner) {
     const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection) {
+    if (!connection || !window->internalWinId()) {
         window->show();
         return;
     }
-    const auto id = static_cast<xcb_window_t>(window->winId());
+    const auto id = static_cast<xcb_window_t>(window->internalWinId());
     const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
     const xcb_atom_t skipTaskbar = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
     if (state != XCB_ATOM_NONE && skipTaskbar != XCB_ATOM_NONE)
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32, 1, &skipTaskbar);
     window->show();
-    const auto ownerId = static_cast<xcb_window_t>(owner->winId());
+    const auto ownerId = static_cast<xcb_window_t>(owner->internalWinId());
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1,
                         &ownerId);
     xcb_flush(connection);
