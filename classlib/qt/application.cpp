@@ -36,11 +36,16 @@ void TApplication::Report(std::string_view message) const {
                  static_cast<int>(message.size()), message.data());
 }
 
+// Qt keeps the command line for the whole run, so it lives as long as Qt.
 void TApplication::Initialize() {
+    if (ready_) return;
     static std::string name;
+    static char* argv[2];
+    static int argc;
     name = programName_;
-    static char* argv[] = {name.data(), nullptr};
-    static int argc = 1;
+    argv[0] = name.data();
+    argv[1] = nullptr;
+    argc = 1;
     Initialize(argc, argv);
 }
 

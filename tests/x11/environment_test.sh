@@ -68,8 +68,6 @@ if ((locale_case)); then
     wmctrl -i -c "$d" && x11_wait_gone "$d" 5 || x11_fail "the window manager's close did not close \"$polish_title\""
 fi
 
-x11_key "$wid" alt+k || x11_fail "could not type Alt+K into the index window"
-x11_wait_exit "$X11_APP_PID" 5 || x11_fail "the program was still running 5s after Alt+K"
-((X11_EXIT_STATUS == 0)) || x11_fail "the program exited with status $X11_EXIT_STATUS after Alt+K, expected 0"
+x11_quit_with_alt_k
 [[ -s $X11_APP_ERR ]] && x11_fail "the program wrote to stderr"
 x11_log "ok"

@@ -23,19 +23,18 @@ X11_WINDOW_MANAGER=$wm
 
 x11_session_start
 x11_start_index "$exe"
-read -r screen_w screen_h < <(xwininfo -root | awk '/^  Width:/ { w = $NF } /^  Height:/ { h = $NF } END { print w, h }')
 
 actions_of() { xprop -id "$1" -notype _NET_WM_ALLOWED_ACTIONS 2>/dev/null; }
 offers() { [[ $(actions_of "$1") =~ (= |, )_NET_WM_ACTION_$2(,|$) ]]; }
 owner_of() { xprop -id "$1" -notype WM_TRANSIENT_FOR 2>/dev/null | awk '{ print $NF }'; }
-is_owned_by_index() { [[ -n $(owner_of "$1") ]] && (($(owner_of "$1") == wid)); }
+is_owned_by_index() {
+    local owner
+    owner=$(owner_of "$1")
+    [[ -n $owner ]] && ((owner == wid))
+}
 both_are() { x11_wm_state_is "$1" "$3" && x11_wm_state_is "$2" "$3"; }
 hidden() { ! x11_is_viewable "$1"; }
 back_in_front() { both_are "$1" "$wid" Normal && x11_is_viewable "$1" && x11_is_topmost "$1"; }
-
-close_window() {
-    x11_key "$1" alt+F4 && x11_wait_gone "$1" 5 || x11_fail "Alt+F4 did not close \"$2\""
-}
 
 X11_CASE=sizable
 title="Zdzisław  Pomurkiewicz"
@@ -52,11 +51,8 @@ x11_is_topmost "$d" || problems+=("not in front of the index")
 
 X11_CASE="sizable maximised"
 before=$(x11_outer_geometry "$d")
-wmctrl -i -r "$d" -b add,maximized_vert,maximized_horz
-x11_poll 5 x11_outer_is "$d" "0 0 $screen_w $screen_h" ||
-    x11_fail "maximised, the frame is at $(x11_outer_geometry "$d"), not the whole ${screen_w}x$screen_h screen"
-wmctrl -i -r "$d" -b remove,maximized_vert,maximized_horz
-x11_poll 5 x11_outer_is "$d" "$before" || x11_fail "un-maximised, the frame is at $(x11_outer_geometry "$d"), not $before"
+x11_maximise "$d"
+x11_unmaximise "$d" "$before"
 
 if [[ $X11_WINDOW_MANAGER == openbox ]]; then
     X11_CASE="sizable minimised"
@@ -76,7 +72,7 @@ wmctrl -i -a "$wid"
 x11_poll 5 back_in_front "$d" ||
     x11_fail "after the index's activation: \"$title\" is $(xprop -id "$d" WM_STATE | sed -n 2p), topmost $(x11_is_topmost "$d" && echo yes || echo no); the index is $(xprop -id "$wid" WM_STATE | sed -n 2p)"
 x11_holds 1 back_in_front "$d" || x11_fail "\"$title\" did not stay in front once back"
-close_window "$d" "$title"
+x11_close_window "$d" "$title"
 
 X11_CASE=fixed
 check_dialog() {
@@ -87,11 +83,10 @@ check_dialog() {
         problems+=("not a dialog: $(xprop -id "$d" _NET_WM_WINDOW_TYPE)")
     is_owned_by_index "$d" || problems+=("not owned by the index")
     ((${#problems[@]} == 0)) || x11_fail "\"$title\": $(x11_join "${problems[@]}"); $(actions_of "$d")"
-    close_window "$d" "$title"
+    x11_close_window "$d" "$title"
 }
 x11_with_each_dialog check_dialog
 
 X11_CASE=quit
-x11_key "$wid" alt+k || x11_fail "could not type Alt+K"
-x11_wait_exit "$X11_APP_PID" 5 || x11_fail "the program was still running 5s after Alt+K"
+x11_quit_with_alt_k
 x11_log "ok"

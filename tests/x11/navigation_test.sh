@@ -82,7 +82,5 @@ close_entry "$d" "$title"
 x11_log "$title: ok"
 
 X11_CASE=quit
-x11_key "$wid" alt+k || x11_fail "could not type Alt+K into the index window"
-x11_wait_exit "$X11_APP_PID" 5 || x11_fail "the program was still running 5s after Alt+K"
-((X11_EXIT_STATUS == 0)) || x11_fail "the program exited with status $X11_EXIT_STATUS after Alt+K, expected 0"
+x11_quit_with_alt_k
 x11_log "ok"

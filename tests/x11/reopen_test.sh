@@ -45,7 +45,7 @@ x11_log "\"$title\" is X window $first, moved to $moved_x,$moved_y"
 
 for show in 2 3; do
     X11_CASE=show$show
-    x11_key "$first" alt+F4 && x11_wait_gone "$first" 5 || x11_fail "Alt+F4 did not close \"$title\""
+    x11_close_window "$first" "$title"
     x11_window_exists "$first" || x11_fail "closing \"$title\" destroyed its X window $first"
     d=$(open_window) || x11_fail "\"$title\" did not open for show $show"
     all=$(xdotool search --name "^$(x11_regex_quote "$title")\$" 2>/dev/null | paste -sd ' ' -)
@@ -53,10 +53,8 @@ for show in 2 3; do
         x11_fail "show $show of \"$title\" is X window $d (windows of that title: $all), expected $first again"
     at_moved_place || x11_fail "show $show of \"$title\" has its frame at $(x11_outer_geometry "$d"), expected it at $moved_x,$moved_y"
 done
-x11_key "$first" alt+F4 && x11_wait_gone "$first" 5 || x11_fail "Alt+F4 did not close \"$title\""
+x11_close_window "$first" "$title"
 
 X11_CASE=quit
-x11_key "$wid" alt+k || x11_fail "could not type Alt+K into the index window"
-x11_wait_exit "$X11_APP_PID" 5 || x11_fail "the program was still running 5s after Alt+K"
-((X11_EXIT_STATUS == 0)) || x11_fail "the program exited with status $X11_EXIT_STATUS after Alt+K, expected 0"
+x11_quit_with_alt_k
 x11_log "ok"

@@ -422,6 +422,48 @@ x11_start_index() {
         x11_fail "no cream panel in screen column $((cx + 6)) of the client area (${cw}x$ch at $cx,$cy)"
 }
 
+# How long the program is given to undo what it must not do.
+X11_SETTLE=1.5
+
+# The frame of WID reaches GEOMETRY ("X Y W H") and stays there; WHAT names
+# the step in a failure.
+x11_settles_at() {
+    local wid=$1 geometry=$2 what=$3
+    x11_poll 5 x11_outer_is "$wid" "$geometry" ||
+        x11_fail "$what: the frame is at $(x11_outer_geometry "$wid") (x y w h), expected $geometry"
+    x11_holds "$X11_SETTLE" x11_outer_is "$wid" "$geometry" ||
+        x11_fail "$what: the program moved the frame from $geometry to $(x11_outer_geometry "$wid")"
+}
+
+# Has the window manager maximise WID: its frame fills the screen and stays
+# so, and the window is marked maximised.
+x11_maximise() {
+    local screen=${X11_SCREEN_GEOMETRY%x*}
+    wmctrl -i -r "$1" -b add,maximized_vert,maximized_horz
+    x11_settles_at "$1" "0 0 ${screen%x*} ${screen#*x}" "maximised"
+    x11_state_has "$1" _NET_WM_STATE_MAXIMIZED_VERT _NET_WM_STATE_MAXIMIZED_HORZ ||
+        x11_fail "maximised, the window is not marked so: $(xprop -id "$1" _NET_WM_STATE)"
+}
+
+# Has the window manager un-maximise WID, whose frame is then back at GEOMETRY.
+x11_unmaximise() {
+    wmctrl -i -r "$1" -b remove,maximized_vert,maximized_horz
+    x11_settles_at "$1" "$2" "un-maximised"
+}
+
+# Closes window WID, titled TITLE, with Alt+F4.
+x11_close_window() {
+    x11_key "$1" alt+F4 && x11_wait_gone "$1" 5 || x11_fail "Alt+F4 did not close \"$2\""
+}
+
+# Types Alt+K ("Koniec") into the index window (wid) and waits for the
+# program to end with status 0.
+x11_quit_with_alt_k() {
+    x11_key "$wid" alt+k || x11_fail "could not type Alt+K into the index window"
+    x11_wait_exit "$X11_APP_PID" 5 || x11_fail "the program was still running 5s after Alt+K"
+    ((X11_EXIT_STATUS == 0)) || x11_fail "the program exited with status $X11_EXIT_STATUS after Alt+K, expected 0"
+}
+
 # Clicks the entry at panel Top Y of the unscrolled index (wid, cx and top,
 # as x11_start_index sets them) and prints the id of the window titled TITLE
 # that it opens, once the window manager has settled it.

@@ -30,8 +30,7 @@ none)
     mark="WENDERAL_SESSION_BUS_TEST=$$-$RANDOM"
     export "${mark?}"
     x11_start_index "$exe"
-    x11_key "$wid" alt+k || x11_fail "could not type Alt+K into the index window"
-    x11_wait_exit "$X11_APP_PID" 5 || x11_fail "the program was still running 5s after Alt+K"
+    x11_quit_with_alt_k
     unset WENDERAL_SESSION_BUS_TEST
     marked() {
         local environ pid
@@ -59,8 +58,7 @@ screen-reader)
     result=$(timeout 80 /usr/bin/python3 "$here/screen_reader.py" Wenderal 96 112 2>&1)
     [[ $result == read* ]] || x11_fail "screen reader: $result"
     x11_log "$result"
-    x11_key "$wid" alt+k || x11_fail "could not type Alt+K into the index window"
-    x11_wait_exit "$X11_APP_PID" 5 || x11_fail "the program was still running 5s after Alt+K"
+    x11_quit_with_alt_k
     ;;
 *) x11_log "unknown case $case"; exit 2 ;;
 esac

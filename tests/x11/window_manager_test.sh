@@ -25,49 +25,15 @@ source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
 cream=255,251,240 face=239,239,239
 designed="192 3 451 560"
-settle=1.5   # how long the program is given to undo what it must not
 case $case in
     maximise-index) X11_SCREEN_GEOMETRY=1600x1700x24 ;;
     small-screen) X11_SCREEN_GEOMETRY=640x480x24 ;;
 esac
 screen=${X11_SCREEN_GEOMETRY%x*}
 screen_w=${screen%x*} screen_h=${screen#*x}
-maximised_state=(_NET_WM_STATE_MAXIMIZED_VERT _NET_WM_STATE_MAXIMIZED_HORZ)
 
 x11_session_start
 x11_start_index "$exe"
-
-close_window() {
-    x11_key "$1" alt+F4 && x11_wait_gone "$1" 5 || x11_fail "Alt+F4 did not close \"$2\""
-}
-
-# The frame of WID reaches GEOMETRY ("X Y W H") and stays there.
-settles_at() {
-    local wid=$1 geometry=$2 what=$3
-    x11_poll 5 x11_outer_is "$wid" "$geometry" ||
-        x11_fail "$what: the frame is at $(x11_outer_geometry "$wid") (x y w h), expected $geometry"
-    x11_holds "$settle" x11_outer_is "$wid" "$geometry" ||
-        x11_fail "$what: the program moved the frame from $geometry to $(x11_outer_geometry "$wid")"
-}
-
-maximise() {
-    wmctrl -i -r "$1" -b add,maximized_vert,maximized_horz
-    settles_at "$1" "0 0 $screen_w $screen_h" "maximised"
-    x11_state_has "$1" "${maximised_state[@]}" ||
-        x11_fail "maximised, the window is not marked so: $(xprop -id "$1" _NET_WM_STATE)"
-}
-
-unmaximise() {
-    wmctrl -i -r "$1" -b remove,maximized_vert,maximized_horz
-    settles_at "$1" "$2" "un-maximised"
-}
-
-quit() {
-    x11_key "$wid" alt+k || x11_fail "could not type Alt+K into the index window"
-    x11_wait_exit "$X11_APP_PID" 5 || x11_fail "the program was still running 5s after Alt+K"
-    ((X11_EXIT_STATUS == 0)) || x11_fail "the program exited with status $X11_EXIT_STATUS after Alt+K"
-    x11_log "ok"
-}
 
 # The scroll area's right edge shows a scroll bar: neither face nor cream.
 has_vertical_bar() {
@@ -87,9 +53,9 @@ maximise-index)
     x11_wait_managed "$wid" || x11_fail "the index did not settle after the move"
     moved=$(x11_outer_geometry "$wid")
     [[ $moved == *" 451 560" ]] || x11_fail "moved, the index's frame changed size: $moved"
-    settles_at "$wid" "$moved" "moved"
+    x11_settles_at "$wid" "$moved" "moved"
     X11_CASE=maximise
-    maximise "$wid"
+    x11_maximise "$wid"
     read -r cx cy cw ch < <(x11_client_geometry "$wid")
     read -r top last < <(x11_colour_run "$wid" $((cx + 6)) "$cream") || x11_fail "maximised, no cream panel at the left"
     problems=()
@@ -102,9 +68,9 @@ maximise-index)
         problems+=("below the panel is not all button face (a scroll bar?)")
     ((${#problems[@]} == 0)) || x11_fail "maximised: $(x11_join "${problems[@]}")"
     X11_CASE=unmaximise
-    unmaximise "$wid" "$moved"
+    x11_unmaximise "$wid" "$moved"
     has_vertical_bar || x11_fail "un-maximised, the index shows no vertical scroll bar"
-    quit
+    x11_quit_with_alt_k
     ;;
 resize-pomurkiewicz)
     title="Zdzisław  Pomurkiewicz"
@@ -116,17 +82,17 @@ resize-pomurkiewicz)
         wmctrl -i -r "$d" -e "0,-1,-1,$w,$h"
         x11_poll 5 x11_client_size_is "$d" "$w" "$h" ||
             x11_fail "resized to ${w}x$h, the client area is $(x11_client_geometry "$d") (x y w h)"
-        x11_holds "$settle" x11_client_size_is "$d" "$w" "$h" ||
+        x11_holds "$X11_SETTLE" x11_client_size_is "$d" "$w" "$h" ||
             x11_fail "the program undid the resize to ${w}x$h: the client area is $(x11_client_geometry "$d")"
         [[ $(x11_outer_geometry "$d") == "$x $y "* ]] ||
             x11_fail "resized to ${w}x$h, the frame moved from $x,$y to $(x11_outer_geometry "$d")"
     done
     X11_CASE=maximise
     before=$(x11_outer_geometry "$d")
-    maximise "$d"
-    unmaximise "$d" "$before"
-    close_window "$d" "$title"
-    quit
+    x11_maximise "$d"
+    x11_unmaximise "$d" "$before"
+    x11_close_window "$d" "$title"
+    x11_quit_with_alt_k
     ;;
 minimise-modal)
     read -r kx0 kx1 ky0 ky1 < <(x11_text_runs "$wid" | sed -n 2p)
@@ -143,31 +109,31 @@ minimise-modal)
         sleep 0.3
         x11_poll 3 restored "$d" ||
             x11_fail "\"$title\" minimised: shown $(x11_is_viewable "$d" && echo yes || echo no), WM_STATE $(xprop -id "$d" WM_STATE | sed -n 2p), index shown $(x11_is_viewable "$wid" && echo yes || echo no)"
-        x11_holds "$settle" restored "$d" || x11_fail "\"$title\" did not stay shown in front after the minimise"
+        x11_holds "$X11_SETTLE" restored "$d" || x11_fail "\"$title\" did not stay shown in front after the minimise"
         # Still modal: "Koniec" on the index does nothing.
         x11_click $(((kx0 + kx1) / 2)) $(((ky0 + ky1) / 2)) || x11_fail "could not click \"Koniec\""
-        x11_holds "$settle" x11_pid_running "$X11_APP_PID" ||
+        x11_holds "$X11_SETTLE" x11_pid_running "$X11_APP_PID" ||
             x11_fail "after \"$title\" was minimised, a click on \"Koniec\" ended the program"
         x11_is_viewable "$d" || x11_fail "a click on the index took \"$title\" away"
         x11_log "\"$title\": minimise undone, the index still blocked"
-        close_window "$d" "$title"
+        x11_close_window "$d" "$title"
     }
     x11_with_each_dialog minimised_and_back
-    quit
+    x11_quit_with_alt_k
     ;;
 minimise-index)
     xdotool windowminimize "$wid"
     x11_poll 3 x11_wm_state_is "$wid" Iconic || x11_fail "the index did not minimise: $(xprop -id "$wid" WM_STATE | sed -n 2p)"
-    x11_holds "$settle" x11_wm_state_is "$wid" Iconic || x11_fail "the program undid the minimise of the index"
+    x11_holds "$X11_SETTLE" x11_wm_state_is "$wid" Iconic || x11_fail "the program undid the minimise of the index"
     wmctrl -i -a "$wid"
     x11_poll 3 x11_is_viewable "$wid" || x11_fail "the index could not be restored"
-    settles_at "$wid" "$designed" "restored"
-    quit
+    x11_settles_at "$wid" "$designed" "restored"
+    x11_quit_with_alt_k
     ;;
 small-screen)
     got=$(x11_outer_geometry "$wid")
     [[ $got == "$designed" ]] || x11_fail "on a ${screen_w}x$screen_h screen the index's frame is at $got, expected its designed $designed"
-    maximise "$wid"
+    x11_maximise "$wid"
     read -r cx cy cw ch < <(x11_client_geometry "$wid")
     X11_CASE=scroll
     # The wheel, until the panel's last row (1592) stands still on screen.
@@ -176,8 +142,9 @@ small-screen)
     x11_click $((cx - 2 + 137 + 10)) $((bottom + 1578 - 1592 + 6)) || x11_fail "could not click the last entry"
     d=$(x11_wait_window "Robert Borak" 5) || x11_fail "the last entry, scrolled into view, did not open \"Robert Borak\""
     x11_wait_managed "$d" || x11_fail "the window manager did not settle \"Robert Borak\""
-    close_window "$d" "Robert Borak"
-    quit
+    x11_close_window "$d" "Robert Borak"
+    x11_quit_with_alt_k
     ;;
 *) x11_log "unknown case $case"; exit 2 ;;
 esac
+x11_log "ok"
