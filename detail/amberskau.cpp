@@ -19,7 +19,7 @@ const FormDef definition = DetailWindow(
                  "Biegła na ostatniej zmianie sztafety, która z czasem 43,6 s ustanowiła rekord świata."),
          Wrapped(
              "Label5", 34, 128, 312,
-             "Na tej samej olimpiadzie zdobyła brązowy medal w biegu na 100m. W 1966 roku została mistrzynią Europy na 100m i w sztafecie 4x100m oraz wicemistrzynią na 200m. W 1965 roku wynikiem 11,1 s pobiła rekord świata na 100m."),
+             "Na tej samej olimpiadzie zdobyła brązowy medal w biegu na 100m. W 1965 roku wynikiem 11,1 s pobiła rekord świata na 100m, a rok później została mistrzynią Europy na 100m i w sztafecie 4x100m oraz wicemistrzynią na 200m."),
      }});
 }  // namespace
 

@@ -18,7 +18,7 @@ const FormDef definition = SizableDetailWindow(
          Box("Label3", 23, 88, 413, 33,
              "Zdobył złoty medal na olimpiadzie w Rzymie w 1960 roku w biegu na 3000m z przeszkodami. Zwyciężył z czasem 8:34,2, wyprzedzając biegacza ze ZSRR."),
          Box("Label4", 23, 115, 409, 41,
-             "Dwukrotny mistrz Europy z 1958 roku (na 5000m i 10000m), dwukrotny rekordzista świata w biegu na 3000m z przeszkodami, 13-krotny mistrz Polski. Zwycięzca plebiscytu „Przeglądu Sportowego” w 1958 roku."),
+             "W 1958 roku został mistrzem Europy na 5000m i 10000m. Dwukrotny rekordzista świata w biegu na 3000m z przeszkodami, 13-krotny mistrz Polski. Zwycięzca plebiscytu „Przeglądu Sportowego” w 1958 roku."),
          Picture("Image1", 151, 182, 145, 153, photos::pomurkiewicz()),
      }});
 }  // namespace

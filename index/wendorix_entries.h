@@ -102,7 +102,7 @@
     X(1385, 136, Label181, "Włodzimierz Kremczyński", 1385, Label182, "zapasy", kremczynski)              \
     X(1401, 136, Label183, "Andrzej Chmarski (2)", 1401, Label184, "zapasy", chmarski)                    \
     X(1417, 136, Label185, "Ryszard Sarbak", 1417, Label186, "zapasy", sarbak)                            \
-    X(1433, 136, Label187, "Paweł Pierzchał", 1433, Label188, "zapasy", pierzchal)                        \
+    X(1433, 136, Label187, "Paweł Pierzchał", 1433, Label188, "judo", pierzchal)                          \
     X(1449, 136, Label189, "Robert Glinarski (1)", 1449, Label190, "lekka atletyka", glinarski)           \
     X(1465, 136, Label177, "Mateusz Dalmatowicz", 1465, Label178, "żeglarstwo", dalmat)                   \
     X(1481, 136, Label192, "Kamila Darnowska", 1481, Label193, "lekka atletyka", darnowska)               \

@@ -8,7 +8,11 @@
 // - a "-krotny" count is written in words from two to seven ("trzykrotna") and
 //   in digits from eight up ("8-krotna", "18-krotna");
 // - the newspaper's title stands in Polish quotation marks: „Przeglądu
-//   Sportowego”; no text uses straight quotation marks.
+//   Sportowego”; no text uses straight quotation marks;
+// - no text uses a semicolon;
+// - an event that several windows tell of is named in one wording: the 1972
+//   team foil "we florecie drużynowo", a footballer's 1976 silver "wicemistrz
+//   olimpijski z Montrealu".
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -55,6 +59,33 @@ std::set<std::string> StyleFaults(const std::string& utf8) {
             faults.insert("newspaper without Polish quotation marks");
     }
     if (text.contains(u'"') || text.count(u'„') != text.count(u'”')) faults.insert("quotation marks");
+    if (text.contains(u';')) faults.insert("semicolon");
+
+    // Every mention of a shared event must be its one wording.
+    struct SharedEvent {
+        QRegularExpression mention;
+        QString wording;
+        const char* fault;
+        QString onlyIn;  // a fragment the texts of the event hold, or none
+    };
+    constexpr auto anyCase = unicode | QRegularExpression::CaseInsensitiveOption;
+    static const SharedEvent events[] = {
+        {QRegularExpression(
+             R"(drużyn\p{L}* florecist\p{L}*|florecie drużynow\p{L}*|drużynow\p{L}* turniej\p{L}* floret\p{L}*)",
+             anyCase),
+         "florecie drużynowo",
+         "team foil in another wording",
+         {}},
+        {QRegularExpression(
+             R"((wicemistrz\p{L}* olimpijsk\p{L}*|srebrn\p{L}* medalist\p{L}* olimpi\p{L}*)( z \p{L}+)?( \(\d{4}\))?)",
+             anyCase),
+         "wicemistrz olimpijski z Montrealu", "football silver in another wording", "w piłce nożnej"},
+    };
+    for (const SharedEvent& event : events) {
+        if (!event.onlyIn.isEmpty() && !text.contains(event.onlyIn)) continue;
+        for (auto it = event.mention.globalMatch(text); it.hasNext();)
+            if (it.next().captured(0).compare(event.wording, Qt::CaseInsensitive) != 0) faults.insert(event.fault);
+    }
     return faults;
 }
 
@@ -85,6 +116,18 @@ const StyleCase styleCases[] = {
     {"plebiscytu „Przeglądu Sportowego", {"newspaper without Polish quotation marks", "quotation marks"}},
     {"plebiscytu \"Przeglądu Sportowego\"", {"newspaper without Polish quotation marks", "quotation marks"}},
     {"zwany \"Kometą\"", {"quotation marks"}},
+    {"walczył w obronie Warszawy; aresztowany", {"semicolon"}},
+    {"w szermierce, we florecie drużynowo. Polska drużyna", {}},
+    {"we florecie indywidualnie i drużynowo", {}},
+    {"W drużynie florecistów srebrny (1964)", {"team foil in another wording"}},
+    {"w szermierce, we florecie drużynowym.", {"team foil in another wording"}},
+    {"w drużynowym turnieju floretu", {"team foil in another wording"}},
+    {"w piłce nożnej. Napastnik, wicemistrz olimpijski z Montrealu, medalista", {}},
+    {"w piłce nożnej. Wicemistrz olimpijski z Montrealu.", {}},
+    {"w piłce nożnej. Obrońca, wicemistrz olimpijski.", {"football silver in another wording"}},
+    {"w piłce nożnej. Pomocnik, wicemistrz olimpijski z Montrealu (1976) i", {"football silver in another wording"}},
+    {"w piłce nożnej. Srebrny medalista olimpiady w Montrealu", {"football silver in another wording"}},
+    {"w skoku wzwyż. Wicemistrz olimpijski z Moskwy (1980)", {}},  // no footballer: not the shared event
 };
 
 TEST(HouseStyle, ChecksFindEachFault) {
@@ -186,15 +229,15 @@ const QStringList& OtherNames() {
             "Atlanta Atlancie Sydney Berlinie "
             // other places
             "Warszawa Warszawie Warszawy Wierzchownia Gdańsku Radomiu Palmirach Łodzi Chorzowie Nowe Grudziądzu "
-            "Zakopanem Krakowie Gliwicach Poznaniu Wrocławiu Lublinie Sopocie Zabrzu Katowicach Częstochowie "
+            "Zakopanem Krakowie Gliwicach Poznaniu Wrocławiu Lublinie Zabrzu Częstochowie Atlanty "
             "Wymiarkach Mazowieckim Starogard Gdański Lublińcu Węgrzcach Wielkich Markowicach Żary Jaczkowie "
             "Drogomyślu Solecznikach Małych Leningradzie Kazimierówce Kowno Małczu Bestwince Lubsku Malborku "
             "Siemianowicach Śląskich Przemyślu Suchej Górze Tomaszowie Rawa Mazowiecka Wielichowo Miechowicach "
-            "Nużewie Piasku Wielkim Kołomani Noyelles Lens Świdniku Bartoszycach Kamiennej Charzewicach "
+            "Nużewie Piasku Wielkim Kołomani Noyelles Lens Świdniku Bartoszycach Kamiennej "
             // countries and nations
-            "Polski Europy Kanady Kuby Włoch Jugosławii Francji Niemców Węgier "
+            "Polski Polacy Europy Kanady Kuby Włoch Jugosławii Francji Niemców Węgier "
             // bodies, titles, classes
-            "Przeglądu Sportowego Pucharu Polskiego Związku Lekkiej Atletyki Międzynarodowego Komitetu "
+            "Przeglądu Sportowego Pucharu Polskiego Związku Lekkiej Atletyki Międzynarodowego Komitetu Gwardii Wrocław "
             "Olimpijskiego Finn")
             .split(' ', Qt::SkipEmptyParts);
     return names;

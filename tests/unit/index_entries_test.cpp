@@ -111,7 +111,7 @@ const Entry entries[] = {
     {"Label181", 136, 1385, "Włodzimierz Kremczyński", "Label182", 1385, "zapasy", "kremczynski"},
     {"Label183", 136, 1401, "Andrzej Chmarski (2)", "Label184", 1401, "zapasy", "chmarski"},
     {"Label185", 136, 1417, "Ryszard Sarbak", "Label186", 1417, "zapasy", "sarbak"},
-    {"Label187", 136, 1433, "Paweł Pierzchał", "Label188", 1433, "zapasy", "pierzchal"},
+    {"Label187", 136, 1433, "Paweł Pierzchał", "Label188", 1433, "judo", "pierzchal"},
     {"Label189", 136, 1449, "Robert Glinarski (1)", "Label190", 1449, "lekka atletyka", "glinarski"},
     {"Label177", 136, 1465, "Mateusz Dalmatowicz", "Label178", 1465, "żeglarstwo", "dalmat"},
     {"Label192", 136, 1481, "Kamila Darnowska", "Label193", 1481, "lekka atletyka", "darnowska"},
