@@ -23,7 +23,7 @@ const FormDef definition = DetailWindow(
              "W Meksyku w 1968 roku zdobyła złoty medal w biegu na 200m, a w Montrealu w 1976 roku w biegu na 400m. Oba wyniki (22,5 s i 49,29 s) były rekordami świata."),
          Wrapped(
              "Label6", 10, 167, 363,
-             "Wielokrotna rekordzistka świata i mistrzyni Polski, zdobywczyni 10 medali mistrzostw Europy, w tym pięciu złotych."),
+             "Wielokrotna rekordzistka świata i mistrzyni Polski, zdobywczyni dziesięciu medali mistrzostw Europy, w tym pięciu złotych."),
          Wrapped(
              "Label7", 10, 193, 406,
              "Czterokrotna zwyciężczyni plebiscytu „Przeglądu Sportowego” (1965, 1966, 1974, 1976). Po zakończeniu kariery została prezesem Polskiego Związku Lekkiej Atletyki i członkiem Międzynarodowego Komitetu Olimpijskiego."),
