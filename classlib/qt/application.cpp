@@ -94,8 +94,8 @@ bool ScaleUsable(std::string& message) {
     const double scale = factor.toDouble(&read);
     if (!read || (scale >= smallestScale && scale <= largestScale)) return true;
     message = "QT_SCALE_FACTOR=" + factor.toStdString() + " is outside the scales the windows can be shown at (" +
-              QByteArray::number(smallestScale).toStdString() + " to " + QByteArray::number(largestScale).toStdString() +
-              ")";
+              QByteArray::number(smallestScale).toStdString() + " to " +
+              QByteArray::number(largestScale).toStdString() + ")";
     return false;
 }
 
@@ -142,8 +142,8 @@ enum class Answer {
     Quiet,
     QuietWhilePlatformStarts,  // notes on the way to a failure summed up in one line
     PlatformFailed,            // Qt cannot start its platform, and would abort
-    DisplayLost,  // Qt would call exit() with its windows alive, and Xlib may say it again
-    ThreadFailed,  // under a small memory limit; Qt would wait for the thread forever
+    DisplayLost,               // Qt would call exit() with its windows alive, and Xlib may say it again
+    ThreadFailed,              // under a small memory limit; Qt would wait for the thread forever
 };
 
 struct Diagnostic {

@@ -164,7 +164,8 @@ std::string PlatformFailure(const QString& message) {
 // environment, so that the environment stays as the person set it.
 bool DisplayAvailable(const DisplayOptions& options, std::vector<std::string>& qtArguments, std::string& message) {
     const char* variable = std::getenv("QT_QPA_PLATFORM");
-    std::string_view first = !options.platform.empty() ? options.platform : variable ? variable : "";
+    std::string_view first = options.platform;
+    if (first.empty() && variable) first = variable;
     first.remove_prefix(std::min(first.find_first_not_of(';'), first.size()));
     first = first.substr(0, first.find(';'));
     const PlatformChoice choice = ParsePlatform(first);
@@ -248,11 +249,12 @@ void LeaveSessionBusAlone() {
 }
 
 // Each shown window's image passes the X server a descriptor of its shared
-// memory (MIT-SHM); with none left to pass, the first click waits for good.
-// The most the program holds at once, with a session bus and a screen
-// reader, is neededDescriptors beyond those open when it starts (the
-// standard streams included), as measured under Xvfb.
-constexpr long neededDescriptors = 16;
+// memory (MIT-SHM); with none left to pass, the first click waits for good,
+// and with fewer still Qt or GLib give up at start in their own words. The
+// program was seen to hold at most 8 at once beyond the standard streams
+// (with a session bus and a screen reader's); it asks for 13, which leaves
+// room for what a desktop adds (an input method, another bus connection).
+constexpr long neededDescriptors = 13;
 
 bool DescriptorsSuffice(std::string& message) {
     rlimit limit{};
@@ -277,7 +279,9 @@ DisplayOptions TakeDisplayOptions(int& argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string_view option = argv[i];
         if (option.starts_with("--")) option.remove_prefix(1);
-        std::string* value = option == "-display" ? &options.display : option == "-platform" ? &options.platform : nullptr;
+        std::string* value = option == "-display"    ? &options.display
+                             : option == "-platform" ? &options.platform
+                                                     : nullptr;
         if (value && i + 1 < argc) {
             *value = argv[++i];
             continue;
