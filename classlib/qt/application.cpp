@@ -1,6 +1,5 @@
 // The application object: the window system's start and end, and the windows
 // it owns for the whole run.
-#include <errno.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -13,7 +12,7 @@
 #include <QPixmap>
 #include <QStyleFactory>
 #include <QThreadPool>
-#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -170,14 +169,18 @@ constexpr Diagnostic diagnostics[] = {
     {"default", "QStandardPaths: XDG_RUNTIME_DIR not set", false, Answer::Quiet},
 };
 
-bool Set(const char* variable) {
+bool TurnedOn(const char* variable) {
     const QByteArray value = qgetenv(variable);
     return !value.isEmpty() && value != "0";
 }
 
 bool FatalByRequest(QtMsgType type) {
-    return (type == QtWarningMsg && Set("QT_FATAL_WARNINGS")) ||
-           (type == QtCriticalMsg && (Set("QT_FATAL_WARNINGS") || Set("QT_FATAL_CRITICALS")));
+    return (type == QtWarningMsg && TurnedOn("QT_FATAL_WARNINGS")) ||
+           (type == QtCriticalMsg && (TurnedOn("QT_FATAL_WARNINGS") || TurnedOn("QT_FATAL_CRITICALS")));
+}
+
+bool OnlyWhilePlatformStarts(Answer answer) {
+    return answer == Answer::QuietWhilePlatformStarts || answer == Answer::PlatformFailed;
 }
 
 const Diagnostic* Known(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -187,9 +190,7 @@ const Diagnostic* Known(QtMsgType type, const QMessageLogContext& context, const
         if (std::strcmp(category, known.category) != 0) continue;
         if (known.fatalOnly && type != QtFatalMsg) continue;
         if (known.beginning && !message.startsWith(QLatin1String(known.beginning))) continue;
-        const bool starting = classlib_qt::platform::PlatformStarting();
-        if (!starting && (known.answer == Answer::QuietWhilePlatformStarts || known.answer == Answer::PlatformFailed))
-            continue;
+        if (OnlyWhilePlatformStarts(known.answer) && !classlib_qt::platform::PlatformStarting()) continue;
         return &known;
     }
     return nullptr;
