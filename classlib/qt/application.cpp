@@ -99,25 +99,31 @@ bool ScaleUsable(std::string& message) {
 }
 
 // Qt's platform start looks for a flatpak-info file in the runtime folder
-// and makes that folder to look in it: the one XDG_RUNTIME_DIR names, or
-// $TMPDIR/runtime-USER where it names none or one that cannot be made.
-// Only a change of the environment would keep Qt from it; instead, a folder
-// that was made for the program's run is removed at its end, if nothing was
-// put in it. Never destroyed: the program can end from a message handler.
+// and makes that folder to look in it: the one XDG_RUNTIME_DIR names, or,
+// where it names none or none that Qt finds fit (a folder of the user's
+// alone), $TMPDIR/runtime-USER. Only a change of the environment would keep
+// Qt from it; instead, a folder that was made for the program's run is
+// removed at its end, if nothing was put in it. Never destroyed: the program
+// can end from a message handler.
 std::vector<std::string>& RuntimeFoldersToRemove() {
     static auto* folders = new std::vector<std::string>;
     return *folders;
 }
 
 void NoteRuntimeFolders() {
-    std::vector<std::string> candidates;
-    if (const char* named = std::getenv("XDG_RUNTIME_DIR"); named && *named) candidates.emplace_back(named);
-    if (const passwd* user = getpwuid(geteuid()))
-        candidates.push_back(QDir::tempPath().toStdString() + "/runtime-" + user->pw_name);
-    for (const std::string& folder : candidates) {
+    auto noteIfMissing = [](const std::string& folder) {
         struct stat status {};
-        if (lstat(folder.c_str(), &status) != 0 && errno == ENOENT) RuntimeFoldersToRemove().push_back(folder);
-    }
+        const bool missing = lstat(folder.c_str(), &status) != 0 && errno == ENOENT;
+        if (missing) RuntimeFoldersToRemove().push_back(folder);
+        return missing;
+    };
+    const char* named = std::getenv("XDG_RUNTIME_DIR");
+    struct stat status {};
+    if (named && *named && !noteIfMissing(named) && lstat(named, &status) == 0 && S_ISDIR(status.st_mode) &&
+        status.st_uid == geteuid() && (status.st_mode & 07777) == 0700)
+        return;
+    if (const passwd* user = getpwuid(geteuid()))
+        noteIfMissing(QDir::tempPath().toStdString() + "/runtime-" + user->pw_name);
 }
 
 void RemoveRuntimeFolders() {
