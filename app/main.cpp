@@ -17,7 +17,8 @@ const char helpText[] =
     "  --version       print the version and exit\n"
     "  -display NAME   open the X11 display NAME instead of $DISPLAY\n"
     "\n"
-    "Exit status: 0 once the index window is closed, 1 without a display.\n"
+    "Exit status: 0 once the index window is closed, 1 where it cannot run\n"
+    "(no display, too little memory, too few file descriptors), said in one line.\n"
     "The manual page wenderal(1) tells more.\n";
 
 // Prints to standard output; a failed write (a closed pipe, a full disk) is

@@ -11,7 +11,7 @@ void CreateWindows(const std::function<void()>& indexCreated = {});
 // What the start-up has done, as each stage ends.
 enum class StartupStage { Initialized, IconSet, IndexCreated, WindowsCreated };
 
-// Starts the window system with the command line (which must stay valid for
-// the whole run), names the program, creates every window and runs until the
-// index window is closed; returns the exit status.
+// Starts the window system with the command line, names the program,
+// creates every window and runs until the index window is closed; returns
+// the exit status.
 int RunProgram(int argc, char** argv, const std::function<void(StartupStage)>& stageEnded = {});

@@ -130,11 +130,11 @@ public:
     TApplication();
     ~TApplication() override;
 
-    // Prepares the window system. Where no graphical display can be opened it
-    // says so in one line on stderr; the windows are then not created and
-    // Run returns 1. Of the command line, which must stay valid for the
-    // whole run, only -display NAME and -platform NAME are honoured (and
-    // taken out of argc and argv); the window system sees no other argument.
+    // Prepares the window system. Where no graphical display can be opened,
+    // or the program could not run there, it says so in one line on stderr;
+    // the windows are then not created and Run returns 1. Of the command
+    // line only -display NAME and -platform NAME are honoured (and taken out
+    // of argc and argv); the window system sees no other argument.
     void Initialize();
     void Initialize(int& argc, char** argv);
     // Prepares the window system on Qt's offscreen platform, which draws
@@ -143,7 +143,6 @@ public:
     void InitializeOffscreen();
     // The program's command name, which begins each of its messages; set
     // before Initialize.
-    const std::string& ProgramName() const { return programName_; }
     void SetProgramName(std::string_view name) { programName_ = name; }
     // One line on stderr: "name: message".
     void Report(std::string_view message) const;
@@ -181,8 +180,7 @@ protected:
 private:
     void Added(TForm* form);
     void Failed(const char* reason);
-    void DestroyQtApplication();
-    void Start(char* programName);
+    void Start(std::vector<std::string> qtArguments);
 
     std::string programName_;
     std::string title_;

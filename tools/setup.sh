@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 packages=(
   # building (scdoc makes the manual page)
   cmake g++ make pkg-config scdoc
-  qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev libxcb1-dev
+  qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev libxcb1-dev libdbus-1-dev
   # testing and benchmarks
   libgtest-dev libbenchmark-dev
   # real-window tests: a virtual display, a window manager, input and screenshots

@@ -10,7 +10,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <cstring>
 #include <unordered_map>
 
 #include "classlib/qt/views.h"
@@ -186,18 +185,6 @@ namespace accessibility {
 // Factories installed later are asked first, so this one comes before Qt's
 // own factory for widgets, which the application object installs.
 void Install() { QAccessible::installFactory(ElementInterface); }
-
-// Qt's AT-SPI bridge reports on the screen reader's side of the bus, as
-// when a reader is slow to answer for a key (QSpiApplication::keyEventError,
-// after which the key is delivered anyway): nothing the program did, and
-// nothing its user can act on.
-void QuietBridge() {
-    FilterMessages([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        return type != QtFatalMsg &&
-               ((context.category && std::strcmp(context.category, "qt.accessibility.atspi") == 0) ||
-                message.startsWith(QLatin1String("QSpiApplication::")));
-    });
-}
 
 QAccessibleInterface* InterfaceOf(TControl& control) {
     if (auto* windowed = dynamic_cast<TWinControl*>(&control)) {

@@ -1,28 +1,43 @@
 // The application object: the window system's start and end, and the windows
 // it owns for the whole run.
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QApplication>
+#include <QDir>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QPalette>
 #include <QPixmap>
 #include <QStyleFactory>
 #include <QThreadPool>
-#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "classlib/qt/views.h"
 #include "fonts.h"
 
-// Qt is given the program's name alone: of the command line, the program
-// honours only the display and the platform, taken into the environment
-// before Qt starts. Qt keeps its command line for as long as it runs.
+// Qt's command line is the program's name and what the program chose of
+// the platform and the display: Qt honours no other argument of the
+// person's. Qt keeps it for as long as it runs.
 struct TApplication::QtState {
-    explicit QtState(char* programName) : argv{programName, nullptr} {}
-    int argc = 1;
-    char* argv[2];
-    QApplication app{argc, argv};
+    explicit QtState(std::vector<std::string> line)
+        : arguments(std::move(line)), argv(Pointers(arguments)), argc(static_cast<int>(arguments.size())) {}
+    static std::vector<char*> Pointers(std::vector<std::string>& strings) {
+        std::vector<char*> pointers;
+        for (std::string& string : strings) pointers.push_back(string.data());
+        pointers.push_back(nullptr);
+        return pointers;
+    }
+    std::vector<std::string> arguments;
+    std::vector<char*> argv;  // ends with a null pointer, as main's does
+    int argc;
+    QApplication app{argc, argv.data()};
 };
 
 static TApplication applicationInstance;
@@ -31,7 +46,12 @@ TApplication* Application = &applicationInstance;
 TApplication::TApplication() : TComponent(nullptr) {}
 
 // Qt cannot be ended from a static destructor; Run (or Finalize) ends it.
-TApplication::~TApplication() { (void)qt_.release(); }
+// Qt's libraries still log as the process ends, after this object is gone:
+// from here on Qt's own handler takes every message.
+TApplication::~TApplication() {
+    qInstallMessageHandler(nullptr);
+    (void)qt_.release();
+}
 
 static void RegisterFont(std::span<const std::uint8_t> bytes) {
     const QByteArray data =
@@ -45,79 +65,217 @@ void TApplication::Report(std::string_view message) const {
                  static_cast<int>(message.size()), message.data());
 }
 
-namespace classlib_qt {
+namespace {
 
-void FilterMessages(MessageFilter filter) {
-    static std::vector<MessageFilter> filters;
-    if (std::find(filters.begin(), filters.end(), filter) != filters.end()) return;
-    if (filters.empty()) {
-        static const QtMessageHandler qtOwn = qInstallMessageHandler(nullptr);
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            for (auto it = filters.rbegin(); it != filters.rend(); ++it)
-                if ((*it)(type, context, message)) return;
-            if (qtOwn) qtOwn(type, context, message);
-        });
+// Any of the standard streams that the program was started without is
+// opened on /dev/null before anything else is opened, so that no file or
+// socket of the program's takes its number (Qt's warnings would go into
+// the X connection).
+void KeepStandardStreamsOpen() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        const int opened = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (opened >= 0 && opened != fd) {
+            dup2(opened, fd);
+            close(opened);
+        }
     }
-    filters.push_back(filter);
 }
 
-}  // namespace classlib_qt
+// Beyond these, Qt lays the windows out beyond the screen or at a size of
+// nothing, and may never show the first one.
+constexpr double smallestScale = 0.5, largestScale = 8;
 
-// Qt keeps the command line for the whole run, so it lives as long as Qt.
-struct ProgramOnlyCommandLine {
-    std::string name;
-    char* argv[2] = {nullptr, nullptr};
-    int argc = 1;
+bool ScaleUsable(std::string& message) {
+    const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
+    if (factor.isEmpty()) return true;
+    bool read = false;
+    const double scale = factor.toDouble(&read);
+    if (!read || (scale >= smallestScale && scale <= largestScale)) return true;
+    message = "QT_SCALE_FACTOR=" + factor.toStdString() + " is outside the scales the windows can be shown at (" +
+              QByteArray::number(smallestScale).toStdString() + " to " +
+              QByteArray::number(largestScale).toStdString() + ")";
+    return false;
+}
+
+// Qt's platform start looks for a flatpak-info file in the runtime folder
+// and makes that folder to look in it: the one XDG_RUNTIME_DIR names, or,
+// where it names none or none that Qt finds fit (a folder of the user's
+// alone), $TMPDIR/runtime-USER. Only a change of the environment would keep
+// Qt from it; instead, a folder that was made for the program's run is
+// removed at its end, if nothing was put in it. Never destroyed: the program
+// can end from a message handler.
+std::vector<std::string>& RuntimeFoldersToRemove() {
+    static auto* folders = new std::vector<std::string>;
+    return *folders;
+}
+
+void NoteRuntimeFolders() {
+    auto noteIfMissing = [](const std::string& folder) {
+        struct stat status {};
+        const bool missing = lstat(folder.c_str(), &status) != 0 && errno == ENOENT;
+        if (missing) RuntimeFoldersToRemove().push_back(folder);
+        return missing;
+    };
+    const char* named = std::getenv("XDG_RUNTIME_DIR");
+    struct stat status {};
+    if (named && *named && !noteIfMissing(named) && lstat(named, &status) == 0 && S_ISDIR(status.st_mode) &&
+        status.st_uid == geteuid() && (status.st_mode & 07777) == 0700)
+        return;
+    if (const passwd* user = getpwuid(geteuid()))
+        noteIfMissing(QDir::tempPath().toStdString() + "/runtime-" + user->pw_name);
+}
+
+void RemoveRuntimeFolders() {
+    for (const std::string& folder : RuntimeFoldersToRemove()) rmdir(folder.c_str());
+    RuntimeFoldersToRemove().clear();
+}
+
+[[noreturn]] void EndWith(const std::string& message) {
+    Application->Report(message);
+    RemoveRuntimeFolders();
+    std::_Exit(1);
+}
+
+// Qt's diagnostics that the program answers itself: each recognised by its
+// logging category, and by its first words where Qt gives it none (its
+// category is then "default"). Debug messages, which only the person's
+// logging rules turn on, and every message that the person asked Qt to end
+// the program at (QT_FATAL_WARNINGS, QT_FATAL_CRITICALS) go to Qt's own
+// handler, as does every message not listed.
+enum class Answer {
+    Quiet,
+    QuietWhilePlatformStarts,  // notes on the way to a failure summed up in one line
+    PlatformFailed,            // Qt cannot start its platform, and would abort
+    DisplayLost,               // Qt would call exit() with its windows alive, and Xlib may say it again
+    ThreadFailed,              // under a small memory limit; Qt would wait for the thread forever
 };
 
-static ProgramOnlyCommandLine& CommandLineOf(const std::string& programName) {
-    static ProgramOnlyCommandLine line;
-    line.name = programName;
-    line.argv[0] = line.name.data();
-    line.argc = 1;
-    return line;
+struct Diagnostic {
+    const char* category;
+    const char* beginning;  // nullptr: any text
+    bool fatalOnly;
+    Answer answer;
+};
+
+constexpr Diagnostic diagnostics[] = {
+    // The accessibility bridge's reports on the screen reader's side of the
+    // bus, as when a reader is slow to answer for a key (after which the key
+    // is delivered anyway): nothing the program did, nothing its user can do.
+    {"qt.accessibility.atspi", nullptr, false, Answer::Quiet},
+    {"default", "QSpiApplication::", false, Answer::Quiet},
+    {"qt.qpa.plugin", nullptr, false, Answer::QuietWhilePlatformStarts},
+    {"qt.core.plugin.loader", nullptr, false, Answer::QuietWhilePlatformStarts},
+    {"default", nullptr, true, Answer::PlatformFailed},
+    {"default", "The X11 connection broke", false, Answer::DisplayLost},
+    {"default", "QThread::start: Thread creation error", false, Answer::ThreadFailed},
+    // What the offscreen platform cannot do, such as raising a window.
+    {"default", "This plugin does not support", false, Answer::Quiet},
+    // Qt then uses $TMPDIR/runtime-USER, as the README says.
+    {"default", "QStandardPaths: XDG_RUNTIME_DIR not set", false, Answer::Quiet},
+};
+
+bool TurnedOn(const char* variable) {
+    const QByteArray value = qgetenv(variable);
+    return !value.isEmpty() && value != "0";
 }
+
+bool FatalByRequest(QtMsgType type) {
+    return (type == QtWarningMsg && TurnedOn("QT_FATAL_WARNINGS")) ||
+           (type == QtCriticalMsg && (TurnedOn("QT_FATAL_WARNINGS") || TurnedOn("QT_FATAL_CRITICALS")));
+}
+
+bool OnlyWhilePlatformStarts(Answer answer) {
+    return answer == Answer::QuietWhilePlatformStarts || answer == Answer::PlatformFailed;
+}
+
+const Diagnostic* Known(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtDebugMsg || FatalByRequest(type)) return nullptr;
+    const char* category = context.category ? context.category : "default";
+    for (const Diagnostic& known : diagnostics) {
+        if (std::strcmp(category, known.category) != 0) continue;
+        if (known.fatalOnly && type != QtFatalMsg) continue;
+        if (known.beginning && !message.startsWith(QLatin1String(known.beginning))) continue;
+        if (OnlyWhilePlatformStarts(known.answer) && !classlib_qt::platform::PlatformStarting()) continue;
+        return &known;
+    }
+    return nullptr;
+}
+
+QtMessageHandler qtOwnHandler = nullptr;
+
+void Answered(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (const Diagnostic* known = Known(type, context, message)) {
+        switch (known->answer) {
+        case Answer::Quiet:
+        case Answer::QuietWhilePlatformStarts:
+            return;
+        case Answer::PlatformFailed:
+            EndWith(classlib_qt::platform::PlatformFailure(message));
+        case Answer::DisplayLost:
+            EndWith("the connection to the X display " + classlib_qt::platform::DisplayName() +
+                    " was lost (the X server ended or was reset)");
+        case Answer::ThreadFailed:
+            EndWith("not enough memory to run (a thread could not be started: " +
+                    message.section(QLatin1Char('('), 1).section(QLatin1Char(')'), 0, 0).toStdString() + ")");
+        }
+    }
+    if (qtOwnHandler) qtOwnHandler(type, context, message);
+}
+
+void AnswerQtMessages() {
+    static const bool installed = [] {
+        qtOwnHandler = qInstallMessageHandler(Answered);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace
 
 void TApplication::Initialize() {
     if (ready_) return;
-    ProgramOnlyCommandLine& line = CommandLineOf(programName_);
-    Initialize(line.argc, line.argv);
+    std::string name = programName_;
+    char* argv[] = {name.data(), nullptr};
+    int argc = 1;
+    Initialize(argc, argv);
 }
 
 void TApplication::Initialize(int& argc, char** argv) {
     if (ready_) return;
-    classlib_qt::platform::TakeDisplayOptions(argc, argv);
+    KeepStandardStreamsOpen();
+    const auto options = classlib_qt::platform::TakeDisplayOptions(argc, argv);
+    std::vector<std::string> qtArguments{argc > 0 ? argv[0] : programName_};
     std::string message;
-    if (!classlib_qt::platform::DisplayAvailable(message)) {
+    if (!ScaleUsable(message) || !classlib_qt::platform::DescriptorsSuffice(message) ||
+        !classlib_qt::platform::DisplayAvailable(options, qtArguments, message)) {
         Report(message);
         failed_ = true;
         return;
     }
-    Start(argv[0]);
+    Start(std::move(qtArguments));
 }
 
 void TApplication::InitializeOffscreen() {
     if (ready_) return;
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    Start(CommandLineOf(programName_).argv[0]);
+    std::string message;
+    if (!ScaleUsable(message)) {
+        Report(message);
+        failed_ = true;
+        return;
+    }
+    Start({programName_, "-platform", "offscreen"});
 }
 
-// The program has one thread. Qt would start threads of its own for work it
-// can do on this one: it splits large fills and image conversions over its
-// global thread pool, which is kept to one thread that never retires, and a
-// menu bar asks the session bus for a global menu, which no desktop gives
-// this program. A thread that cannot start (under a small memory limit)
-// would be waited for forever, so the program then ends, saying why.
-static void KeepToOneThread() {
+// The program's own work runs on the main thread. Qt adds its threads: the
+// X connection's event reader (QXcbEventQueue), the D-Bus connection's
+// (QDBusConnection), and for large fills and image conversions its global
+// pool, kept here to one thread that never retires. A menu bar would ask
+// the session bus for a global menu, which no desktop gives this program.
+static void KeepThreadsFew() {
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     QThreadPool::globalInstance()->setExpiryTimeout(-1);
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    classlib_qt::FilterMessages([](QtMsgType, const QMessageLogContext&, const QString& message) {
-        if (!message.startsWith(QLatin1String("QThread::start: Thread creation error"))) return false;
-        const QString reason = message.section(QLatin1Char('('), 1).section(QLatin1Char(')'), 0, 0);
-        Application->Report("not enough memory to run (a thread could not be started: " + reason.toStdString() + ")");
-        std::_Exit(1);
-    });
 }
 
 // A window is disabled only while another is shown modally, and is drawn
@@ -132,14 +290,12 @@ static void KeepTheLookWhenDisabled() {
     QApplication::setPalette(palette);
 }
 
-void TApplication::Start(char* programName) {
-    KeepToOneThread();
-    classlib_qt::platform::QuietPlatformNotes();
-    classlib_qt::platform::EndWithLostDisplay();
-    classlib_qt::accessibility::QuietBridge();
+void TApplication::Start(std::vector<std::string> qtArguments) {
+    AnswerQtMessages();
+    KeepThreadsFew();
     classlib_qt::platform::LeaveSessionBusAlone();
-    classlib_qt::platform::LeaveRuntimeFolderAlone();
-    qt_ = std::make_unique<QtState>(programName);
+    NoteRuntimeFolders();
+    qt_ = std::make_unique<QtState>(std::move(qtArguments));
     // The catalogue is Polish in every locale and on every command line.
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     classlib_qt::accessibility::Install();
@@ -201,6 +357,7 @@ void TApplication::Finalize() {
     DestroyComponents();  // every window, newest first
     mainForm_ = nullptr;
     qt_.reset();
+    RemoveRuntimeFolders();
     ready_ = false;
 }
 

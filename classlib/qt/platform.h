@@ -3,25 +3,39 @@
 #pragma once
 #include <QMargins>
 #include <string>
+#include <vector>
 
+class QString;
 class QWidget;
 
 namespace classlib_qt {
 
 namespace platform {
+// What the command line chose: Qt's own options -display NAME and
+// -platform NAME (also with two dashes); empty where it named none.
+struct DisplayOptions {
+    std::string display;
+    std::string platform;
+};
+// Takes the display options out of the command line.
+DisplayOptions TakeDisplayOptions(int& argc, char** argv);
 // Called before Qt starts: true when the platform that Qt will be given is
-// X11 and its display can be used; otherwise a one-line message.
-bool DisplayAvailable(std::string& message);
-// Qt's own options that choose the display or the platform (-display NAME,
-// -platform NAME) are taken from the command line into the environment,
-// where DisplayAvailable decides on them.
-void TakeDisplayOptions(int& argc, char** argv);
-// Called before Qt starts: where the desktop has no session bus, keeps Qt
-// from having one started that would outlive the program.
+// X11 and its display can be used, which Qt's command line then names;
+// otherwise a one-line message.
+bool DisplayAvailable(const DisplayOptions& options, std::vector<std::string>& qtArguments, std::string& message);
+// The X display the program was started on.
+const std::string& DisplayName();
+// Called before Qt starts: true when the limit on open file descriptors
+// leaves the program as many as it needs; otherwise a one-line message.
+bool DescriptorsSuffice(std::string& message);
+// Called before Qt starts: where the desktop has no session bus, or one that
+// does not answer, keeps Qt from asking for one.
 void LeaveSessionBusAlone();
-// Called before Qt starts: where the environment names no runtime folder,
-// keeps Qt from making one.
-void LeaveRuntimeFolderAlone();
+// True while Qt starts its platform (from DisplayAvailable on).
+bool PlatformStarting();
+// The one line that says why Qt could not start its platform, from Qt's
+// fatal message.
+std::string PlatformFailure(const QString& message);
 // The frame the window manager draws around a shown window (none before).
 QMargins FrameMargins(const QWidget* window);
 // Shows a hidden owned window, its native window made, in front of its owner
@@ -32,12 +46,6 @@ void ShowOwned(QWidget* window, QWidget* owner);
 void WatchFrameChanges();
 // Puts a shown window in front and makes it the active one.
 void BringToFront(QWidget* window);
-// Ends the program with one line and exit status 1 when the connection to
-// the X server is lost.
-void EndWithLostDisplay();
-// Keeps the platform's notes on what it cannot do (such as raising a window
-// offscreen) out of the program's output.
-void QuietPlatformNotes();
 }  // namespace platform
 
 }  // namespace classlib_qt

@@ -162,19 +162,10 @@ ContainerView* ViewOf(TControl& control);
 FormView* WindowOf(TForm& form);
 
 // What assistive technology is told about the elements (accessibility.cpp).
-// Qt's messages pass through the program's filters, the newest first, and
-// then to Qt's own handler; a filter that returns true has dealt with the
-// message. A filter is added once, however often it is asked for.
-using MessageFilter = bool (*)(QtMsgType type, const QMessageLogContext& context, const QString& message);
-void FilterMessages(MessageFilter filter);
-
 namespace accessibility {
 // Gives labels, pictures and panels their text and role; once the
 // application object exists.
 void Install();
-// Keeps the AT-SPI bridge's reports on the screen reader's bus out of the
-// program's output.
-void QuietBridge();
 // The interface that stands for a control.
 QAccessibleInterface* InterfaceOf(TControl& control);
 // A graphic control left its container.

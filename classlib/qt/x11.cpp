@@ -1,6 +1,10 @@
 // Everything that is particular to X11 and its window managers.
+#include <dbus/dbus.h>
+#include <dirent.h>
 #include <langinfo.h>
 #include <strings.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
@@ -8,6 +12,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <clocale>
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <xcb/xcb.h>
 
@@ -113,43 +119,53 @@ void PlatformStarted() {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) UseUtf8Codeset();
 }
 
-// A platform that Qt cannot start after all ends the program with an abort
-// and a screenful of notes; this makes it one line and exit status 1.
-void CatchPlatformFailure() {
+// Never destroyed: a message can name it while the program ends.
+std::string& ChosenDisplay() {
+    static auto* name = new std::string;
+    return *name;
+}
+
+void WatchPlatformStart() {
     platformStarting = true;
     static bool installed = false;
     if (installed) return;
     installed = true;
     qAddPreRoutine(PlatformStarted);
-    FilterMessages([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (!platformStarting) return false;
-        if (context.category && std::strcmp(context.category, "qt.qpa.plugin") == 0) return true;
-        if (type != QtFatalMsg) return false;
-        const char* platform = std::getenv("QT_QPA_PLATFORM");
-        // Qt's own message advises reinstalling; what is installed helps more.
-        const QLatin1String available("Available platform plugins are: ");
-        QString reason = message.section(QLatin1Char('\n'), 0, 0).trimmed();
-        if (const qsizetype at = message.indexOf(available); at >= 0)
-            reason = "installed: " + message.mid(at + available.size()).section(QLatin1Char('\n'), 0, 0);
-        if (reason.endsWith(QLatin1Char('.'))) reason.chop(1);
-        Application->Report("the Qt platform \"" + std::string(platform ? platform : "") +
-                            "\" named in QT_QPA_PLATFORM cannot be started (" + reason.toStdString() + ")");
-        std::_Exit(1);
-    });
 }
 
 }  // namespace
+
+bool PlatformStarting() { return platformStarting; }
+
+const std::string& DisplayName() { return ChosenDisplay(); }
+
+// Qt's own message advises reinstalling; what is installed helps more. A
+// found platform that could not be loaded, where not even 64 MiB of address
+// space is left, was refused for want of memory (under ulimit -v, the
+// libraries of Qt's X11 platform do not fit).
+std::string PlatformFailure(const QString& message) {
+    void* room = mmap(nullptr, std::size_t{64} << 20, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (room == MAP_FAILED) return "not enough memory to run (Qt's X11 platform could not be loaded)";
+    munmap(room, std::size_t{64} << 20);
+    const QLatin1String available("Available platform plugins are: ");
+    QString reason = message.section(QLatin1Char('\n'), 0, 0).trimmed();
+    if (const qsizetype at = message.indexOf(available); at >= 0)
+        reason = "installed: " + message.mid(at + available.size()).section(QLatin1Char('\n'), 0, 0);
+    if (reason.endsWith(QLatin1Char('.'))) reason.chop(1);
+    return "Qt's X11 platform \"xcb\" cannot be started (" + reason.toStdString() + ")";
+}
 
 // Decided before Qt starts, since Qt aborts when it cannot start its
 // platform. The program runs on X11 (XWayland under a Wayland session); any
 // other Qt platform named first in QT_QPA_PLATFORM would show no window to a
 // person (offscreen, minimal) or show it elsewhere (vnc, which listens on
-// the network; linuxfb, eglfs), and is refused. xcb's option display=NAME
-// is applied here.
-bool DisplayAvailable(std::string& message) {
-    CatchPlatformFailure();
+// the network; linuxfb, eglfs), and is refused. Qt is told the platform and
+// the display on its own command line, which it reads before the
+// environment, so that the environment stays as the person set it.
+bool DisplayAvailable(const DisplayOptions& options, std::vector<std::string>& qtArguments, std::string& message) {
     const char* variable = std::getenv("QT_QPA_PLATFORM");
-    std::string_view first = variable ? variable : "";
+    std::string_view first = options.platform;
+    if (first.empty() && variable) first = variable;
     first.remove_prefix(std::min(first.find_first_not_of(';'), first.size()));
     first = first.substr(0, first.find(';'));
     const PlatformChoice choice = ParsePlatform(first);
@@ -161,84 +177,120 @@ bool DisplayAvailable(std::string& message) {
         return false;
     }
 
-    std::string display = choice.name == "xcb" ? choice.display : std::string();
-    if (!display.empty()) {
-        setenv("DISPLAY", display.c_str(), 1);
-    } else if (const char* named = std::getenv("DISPLAY"); named && *named) {
-        display = named;
-    } else {
+    std::string display = options.display;
+    if (display.empty() && choice.name == "xcb") display = choice.display;
+    if (const char* named = std::getenv("DISPLAY"); display.empty() && named) display = named;
+    if (display.empty()) {
         message = "a graphical display is needed to run (DISPLAY is not set)";
         return false;
     }
     if (!X11DisplayUsable(display, message)) return false;
-    setenv("QT_QPA_PLATFORM", ("xcb" + (choice.name == "xcb" ? choice.options : std::string())).c_str(), 1);
+    ChosenDisplay() = display;
+    WatchPlatformStart();
+    qtArguments.insert(qtArguments.end(), {"-platform", "xcb" + (choice.name == "xcb" ? choice.options : std::string()),
+                                           "-display", display});
     return true;
-}
-
-// Without a session bus, Qt's accessibility bridge would have D-Bus start
-// one through its X11 autolaunch: dbus-launch and a dbus-daemon that both
-// outlive the program. No screen reader can run without a bus, so the
-// program then asks for none (an address D-Bus refuses without starting
-// anything).
-void LeaveSessionBusAlone() {
-    if (const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS"); address && *address) return;
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
-        struct stat socket {};
-        if (stat((std::string(runtime) + "/bus").c_str(), &socket) == 0 && S_ISSOCK(socket.st_mode)) return;
-    }
-    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
 
 namespace {
 
-// Where nothing can be made, not even by root.
-constexpr const char* nowhere = "/dev/null";
-std::optional<std::string> temporaryFolder;  // TMPDIR as it was, if it was set
-bool temporaryFolderTaken = false;
-
-void GiveBackTemporaryFolder() {
-    if (!temporaryFolderTaken) return;
-    temporaryFolderTaken = false;
-    if (temporaryFolder)
-        setenv("TMPDIR", temporaryFolder->c_str(), 1);
-    else
-        unsetenv("TMPDIR");
+// Whether a session bus completes D-Bus's authentication within `patience`.
+// D-Bus itself waits for that without end, and so would Qt's accessibility
+// bridge as the first window is shown.
+bool BusAnswers(const std::string& address, std::chrono::milliseconds patience) {
+    DBusError error;
+    dbus_error_init(&error);
+    DBusConnection* connection = dbus_connection_open_private(address.c_str(), &error);
+    // A bus that cannot be reached at all is refused at once, by D-Bus as by Qt.
+    if (!connection) {
+        dbus_error_free(&error);
+        return true;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    bool answered = false;
+    for (auto now = std::chrono::steady_clock::now(); now < deadline; now = std::chrono::steady_clock::now()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
+        if (!dbus_connection_read_write(connection, static_cast<int>(std::max<long long>(left.count(), 1)))) break;
+        if ((answered = dbus_connection_get_is_authenticated(connection))) break;
+    }
+    answered = answered || !dbus_connection_get_is_connected(connection);
+    dbus_connection_close(connection);
+    dbus_connection_unref(connection);
+    return answered;
 }
 
 }  // namespace
 
-// Qt's platform start looks for a flatpak-info file in the runtime folder,
-// which QStandardPaths makes in the temporary folder ($TMPDIR/runtime-USER)
-// when XDG_RUNTIME_DIR names none. Given a temporary folder where nothing can
-// be made for that look, Qt finds no runtime folder and makes none; the
-// temporary folder is given back once the platform has started.
-void LeaveRuntimeFolderAlone() {
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) return;
-    static bool installed = false;
-    if (!installed) {
-        installed = true;
-        qAddPreRoutine(GiveBackTemporaryFolder);
+// Without a session bus, Qt's accessibility bridge would have D-Bus start
+// one through its X11 autolaunch: dbus-launch and a dbus-daemon that both
+// outlive the program. A bus that does not answer would hold the first
+// window unpainted for good. No screen reader can run without a bus that
+// answers, so in either case the program asks for none: it sets
+// DBUS_SESSION_BUS_ADDRESS to an address D-Bus refuses without starting
+// anything. This is the one variable of the environment the program changes.
+void LeaveSessionBusAlone() {
+    std::string address;
+    if (const char* given = std::getenv("DBUS_SESSION_BUS_ADDRESS"); given && *given) {
+        address = given;
+    } else if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
+        struct stat socket {};
+        const std::string path = std::string(runtime) + "/bus";
+        if (stat(path.c_str(), &socket) == 0 && S_ISSOCK(socket.st_mode)) {
+            char* escaped = dbus_address_escape_value(path.c_str());
+            if (escaped) address = std::string("unix:path=") + escaped;
+            dbus_free(escaped);
+        }
     }
-    const char* folder = std::getenv("TMPDIR");
-    temporaryFolder = folder ? std::optional<std::string>(folder) : std::nullopt;
-    temporaryFolderTaken = true;
-    setenv("TMPDIR", nowhere, 1);
+    if (!address.empty()) {
+        if (BusAnswers(address, std::chrono::seconds(2))) return;
+        Application->Report("the session bus does not answer: accessibility is off (" + address + ")");
+    }
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
 
-void TakeDisplayOptions(int& argc, char** argv) {
+// Each shown window's image passes the X server a descriptor of its shared
+// memory (MIT-SHM); with none left to pass, the first click waits for good,
+// and with fewer still Qt or GLib give up at start in their own words. The
+// program was seen to hold at most 8 at once beyond the standard streams
+// (with a session bus and a screen reader's); it asks for 13, which leaves
+// room for what a desktop adds (an input method, another bus connection).
+constexpr long neededDescriptors = 13;
+
+bool DescriptorsSuffice(std::string& message) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return true;
+    long open = 0;
+    if (DIR* folder = opendir("/proc/self/fd")) {
+        while (const dirent* entry = readdir(folder))
+            if (entry->d_name[0] != '.') open++;
+        closedir(folder);
+        open--;  // the folder's own
+    }
+    const long needed = std::max(open, 3L) + neededDescriptors;
+    if (static_cast<long long>(limit.rlim_cur) >= needed) return true;
+    message = "too few file descriptors to run: the limit is " + std::to_string(limit.rlim_cur) +
+              " (ulimit -n), and the program needs " + std::to_string(needed);
+    return false;
+}
+
+DisplayOptions TakeDisplayOptions(int& argc, char** argv) {
+    DisplayOptions options;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         std::string_view option = argv[i];
         if (option.starts_with("--")) option.remove_prefix(1);
-        const char* variable = option == "-display" ? "DISPLAY" : option == "-platform" ? "QT_QPA_PLATFORM" : nullptr;
-        if (variable && i + 1 < argc) {
-            setenv(variable, argv[++i], 1);
+        std::string* value = option == "-display"    ? &options.display
+                             : option == "-platform" ? &options.platform
+                                                     : nullptr;
+        if (value && i + 1 < argc) {
+            *value = argv[++i];
             continue;
         }
         argv[kept++] = argv[i];
     }
     argc = kept;
     argv[argc] = nullptr;
+    return options;
 }
 
 // The frame exists only once the window manager has reparented and
@@ -319,30 +371,6 @@ void WatchFrameChanges() {
 void BringToFront(QWidget* window) {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) window->raise();
     window->activateWindow();
-}
-
-// When the X server goes away (it ended, or was reset), Qt says so in its
-// own words and calls exit(), which runs the static destructors while Qt is
-// still running, and Xlib may then say it again. Nothing is left to save or
-// to give back to a server that is gone, so the program says so once and
-// ends at once.
-void EndWithLostDisplay() {
-    FilterMessages([](QtMsgType, const QMessageLogContext&, const QString& message) {
-        if (!message.startsWith(QLatin1String("The X11 connection broke"))) return false;
-        const char* display = std::getenv("DISPLAY");
-        Application->Report("the connection to the X display " + std::string(display ? display : "") +
-                            " was lost (the X server ended or was reset)");
-        std::_Exit(1);
-    });
-}
-
-void QuietPlatformNotes() {
-    FilterMessages([](QtMsgType, const QMessageLogContext&, const QString& message) {
-        return message.startsWith(QLatin1String("This plugin does not support")) ||
-               message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")) ||
-               (message.startsWith(QLatin1String("QStandardPaths: error creating runtime directory")) &&
-                message.contains(QLatin1String(nowhere)));
-    });
 }
 
 }  // namespace classlib_qt::platform

@@ -17,7 +17,8 @@
 #                  titles find it
 #   no-runtime-dir XDG_RUNTIME_DIR unset, as on a bare virtual display, and
 #                  TMPDIR an empty folder: once the program has shown a
-#                  champion's window and quit, the folder is still empty
+#                  champion's window and quit, the folder is empty again (Qt
+#                  makes its runtime folder there, which the program removes)
 #
 # usage: environment_test.sh PATH-TO-wenderal CASE
 set -u

@@ -3,7 +3,8 @@
 # (its index window comes up, Alt+K ends it with status 0, and it has used at
 # most one of Qt's pooled threads) or says in one line that it cannot, with
 # exit status 1: within 5 s either way, never a window that answers nothing
-# or a process that never ends.  With KIB "unlimited" it must run.
+# or a process that never ends; a refusal says that memory is short.  With
+# KIB "unlimited" it must run.
 #
 # usage: memory_limit_test.sh PATH-TO-wenderal KIB
 set -u
@@ -31,6 +32,7 @@ if x11_pid_exited "$X11_APP_PID"; then
     lines=$(awk 'END { print NR }' "$X11_APP_ERR")
     ((X11_EXIT_STATUS == 1 && lines == 1)) ||
         x11_fail "ended with status $X11_EXIT_STATUS and $lines lines on stderr, expected 1 and one line"
+    grep -q 'memory' "$X11_APP_ERR" || x11_fail "refused without saying that memory is short: $(cat "$X11_APP_ERR")"
     x11_log "ok: refused in one line: $(cat "$X11_APP_ERR")"
     exit 0
 fi

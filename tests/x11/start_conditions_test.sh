@@ -1,0 +1,158 @@
+#!/usr/bin/env bash
+# Starts under conditions a launcher, a broken desktop or a bug report can
+# make: the program either runs as always (its index is painted, an entry
+# opens its window, Alt+K ends it with status 0) or says in one line why it
+# cannot, with exit status 1; never a hang, a crash or a silent abort.
+# CASE is one of
+#   stderr-closed      started with stderr closed, and a runtime folder Qt
+#                      warns about: it runs
+#   debug-logging      Qt's debug logging on, as a bug report asks: it runs,
+#                      and ends with status 0
+#   stopped-bus        a session bus whose daemon is stopped: it runs, and
+#                      says in one line that accessibility is off
+#   descriptors-at     the limit on open files (ulimit -n) at what the
+#                      program needs: it runs
+#   descriptors-below  one descriptor fewer: one line
+#   runtime-missing    XDG_RUNTIME_DIR names a folder that is not there: it
+#                      runs, and the folder Qt made for it is gone at the end
+#   scale-0, scale--1, scale-1e9, scale-100
+#                      QT_SCALE_FACTOR outside what the windows can be shown
+#                      at: one line
+#   fatal-warnings     QT_FATAL_WARNINGS=1 and no runtime folder named: Qt
+#                      ends the program at its first warning, which is shown
+#   environment-no-bus, environment-bus
+#                      the program's environment, read from inside it
+#                      (PATH-TO-environment-probe), once it has run: as it
+#                      was started, but for the bus address that it sets
+#                      where there is no bus, and no variable changed on the
+#                      way; with -display, QT_QPA_PLATFORM=wayland and no
+#                      runtime folder, which the program once put into it
+#
+# usage: start_conditions_test.sh PATH-TO-wenderal PATH-TO-environment-probe CASE
+set -u
+exe=${1:?usage: start_conditions_test.sh PATH-TO-wenderal PATH-TO-environment-probe CASE}
+probe=${2:?usage: start_conditions_test.sh PATH-TO-wenderal PATH-TO-environment-probe CASE}
+case=${3:?usage: start_conditions_test.sh PATH-TO-wenderal PATH-TO-environment-probe CASE}
+X11_TEST_NAME=start_conditions_test.$case
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+
+# What the program needs beyond the descriptors open when it starts, here
+# the three standard streams (README: "Without a desktop").
+needed_descriptors=13
+
+x11_session_start
+bus_pid=
+stop_bus() { [[ -n $bus_pid ]] && kill -CONT "$bus_pid" 2>/dev/null && kill "$bus_pid" 2>/dev/null; }
+trap 'rc=$?; stop_bus; (exit $rc); x11_cleanup' EXIT
+
+# A session bus of the test's own: its address in bus_address.
+start_bus() {
+    local out
+    out=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 </dev/null) ||
+        x11_fail "dbus-daemon could not start a session bus"
+    bus_address=$(sed -n 1p <<<"$out") bus_pid=$(sed -n 2p <<<"$out")
+}
+
+# The program with none but the standard streams open, as from a desktop's
+# launcher: whatever this shell holds open is closed first.
+only_standard_streams() {
+    local fd
+    for fd in /proc/self/fd/*; do
+        fd=${fd##*/}
+        ((fd > 2)) && eval "exec $fd>&-" 2>/dev/null
+    done
+    exec "$@"
+}
+
+# Runs the program as a person would: the index painted, an entry opened
+# and closed, Alt+K.
+uses_it() {
+    x11_start_index "$@"
+    local d
+    d=$(x11_open_entry 56 "Halina Wirgalska") || x11_fail "the entry at Top 56 did not open \"Halina Wirgalska\""
+    x11_close_window "$d" "Halina Wirgalska"
+    x11_quit_with_alt_k
+}
+
+# The program ends by itself within 5 s with status 1 and one line on
+# stderr that mentions MENTION.
+refuses() {
+    local mention=$1; shift
+    x11_app_start "$@"
+    x11_wait_exit "$X11_APP_PID" 5 || x11_fail "still running after 5s, expected one line and status 1"
+    local lines
+    lines=$(awk 'END { print NR }' "$X11_APP_ERR")
+    ((X11_EXIT_STATUS == 1 && lines == 1)) ||
+        x11_fail "ended with status $X11_EXIT_STATUS and $lines lines on stderr, expected 1 and one line"
+    grep -qF -- "$mention" "$X11_APP_ERR" || x11_fail "stderr does not mention $mention"
+    x11_log "ok: $(cat "$X11_APP_ERR")"
+}
+
+quiet() { [[ -s $X11_APP_ERR ]] && x11_fail "the program wrote to stderr"; x11_log "ok"; }
+
+case $case in
+stderr-closed)
+    # Qt warns that this folder may be read by anyone; with stderr closed,
+    # the warning once went into the X connection, which then hung.
+    mkdir -m 1777 "$X11_TMP/shared"
+    uses_it bash -c 'exec 2>&-; exec "$@"' closed env XDG_RUNTIME_DIR="$X11_TMP/shared" "$exe"
+    x11_log "ok"
+    ;;
+debug-logging)
+    # Qt's libraries log as the process ends, after main has returned.
+    uses_it env QT_LOGGING_RULES='qt.core.library=true;qt.qpa.*=true' "$exe"
+    x11_log "ok"
+    ;;
+stopped-bus)
+    start_bus
+    kill -STOP "$bus_pid"
+    uses_it env DBUS_SESSION_BUS_ADDRESS="$bus_address" "$exe"
+    lines=$(awk 'END { print NR }' "$X11_APP_ERR")
+    ((lines == 1)) && grep -q 'accessibility is off' "$X11_APP_ERR" ||
+        x11_fail "stderr has $lines lines, expected one saying that accessibility is off"
+    x11_log "ok: $(cat "$X11_APP_ERR")"
+    ;;
+descriptors-at)
+    uses_it only_standard_streams prlimit --nofile=$((3 + needed_descriptors)) "$exe"
+    quiet
+    ;;
+descriptors-below)
+    refuses 'file descriptors' only_standard_streams prlimit --nofile=$((3 + needed_descriptors - 1)) "$exe"
+    ;;
+runtime-missing)
+    mkdir "$X11_TMP/session"
+    uses_it env XDG_RUNTIME_DIR="$X11_TMP/session/runtime" "$exe"
+    [[ -e $X11_TMP/session/runtime ]] && x11_fail "the runtime folder Qt made is left behind"
+    quiet
+    ;;
+scale-*)
+    refuses QT_SCALE_FACTOR env QT_SCALE_FACTOR="${case#scale-}" "$exe"
+    ;;
+fatal-warnings)
+    mkdir "$X11_TMP/tmp"
+    x11_app_start env -u XDG_RUNTIME_DIR TMPDIR="$X11_TMP/tmp" QT_FATAL_WARNINGS=1 "$exe"
+    x11_wait_exit "$X11_APP_PID" 5 || x11_fail "still running after 5s, expected Qt to end it at its warning"
+    grep -q 'XDG_RUNTIME_DIR' "$X11_APP_ERR" ||
+        x11_fail "ended with status $X11_EXIT_STATUS, and stderr does not show the warning Qt ended it at"
+    x11_log "ok: status $X11_EXIT_STATUS after: $(head -n1 "$X11_APP_ERR")"
+    ;;
+environment-no-bus | environment-bus)
+    if [[ $case == environment-bus ]]; then
+        start_bus
+        export DBUS_SESSION_BUS_ADDRESS=$bus_address
+        expected=''
+    else
+        unset DBUS_SESSION_BUS_ADDRESS
+        expected='set DBUS_SESSION_BUS_ADDRESS=disabled:
+differs DBUS_SESSION_BUS_ADDRESS'
+    fi
+    mkdir "$X11_TMP/tmp"
+    uses_it env -u DISPLAY -u XDG_RUNTIME_DIR TMPDIR="$X11_TMP/tmp" QT_QPA_PLATFORM=wayland \
+        "$probe" -display "$DISPLAY"
+    changes=$(cat "$X11_APP_OUT")
+    [[ $changes == "$expected" ]] ||
+        x11_fail "the environment was changed: $(paste -sd ';' <<<"$changes"), expected: $(paste -sd ';' <<<"$expected")"
+    quiet
+    ;;
+*) x11_log "unknown case $case"; exit 2 ;;
+esac
