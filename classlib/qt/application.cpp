@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QIcon>
-#include <QPalette>
 #include <QPixmap>
 #include <QStyleFactory>
 #include <QThreadPool>
@@ -120,18 +119,6 @@ static void KeepToOneThread() {
     });
 }
 
-// A window is disabled only while another is shown modally, and is drawn
-// then exactly as before, its menu bar and scroll bars too: it takes no
-// input, but does not look greyed.
-static void KeepTheLookWhenDisabled() {
-    QPalette palette = QApplication::palette();
-    for (int role = 0; role < QPalette::NColorRoles; ++role) {
-        const auto colorRole = static_cast<QPalette::ColorRole>(role);
-        palette.setBrush(QPalette::Disabled, colorRole, palette.brush(QPalette::Active, colorRole));
-    }
-    QApplication::setPalette(palette);
-}
-
 void TApplication::Start(char* programName) {
     KeepToOneThread();
     classlib_qt::platform::QuietPlatformNotes();
@@ -144,7 +131,6 @@ void TApplication::Start(char* programName) {
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     classlib_qt::accessibility::Install();
     QApplication::setStyle(QStyleFactory::create("Fusion"));  // the same metrics on every desktop
-    KeepTheLookWhenDisabled();
     QApplication::setQuitOnLastWindowClosed(false);
     classlib_qt::platform::WatchFrameChanges();
     RegisterFont(fonts::LiberationSans_Regular());

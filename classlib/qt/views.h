@@ -155,6 +155,10 @@ private:
     int putBacks_ = 0;
 };
 
+// Whether a modal show of another window blocks the window a widget lies in
+// (form.cpp): the modal rule, asked by every path of input.
+bool BlockedByModalShow(const QWidget* widget);
+
 // The view a control is shown in: its own for a windowed control, its
 // container's for a graphic one; made if not yet there.
 ContainerView* ViewOf(TControl& control);
