@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QMenuBar>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -28,6 +30,9 @@ FormDef WindowWithPanel(std::string_view name, int left) {
             .clientSize = definitions::Size{200, 120},
             .borderStyle = bsSingle,
             .borderIcons = biSystemMenu,
+            .menu = definitions::MenuDef{.name = "Menu",
+                                         .items = {{.name = "Item", .caption = "Item"},
+                                                   {.name = "Other", .caption = "Other"}}},
             .elements = {{.kind = Kind::Panel,
                           .name = "Panel",
                           .left = 10,
@@ -61,7 +66,18 @@ const Order orders[] = {
     {"LabelsBeforeThePanel", true, {"main.OnPanel", "main.OnClient", "main.Panel", "owned", "main"}},
     {"OwnedPanelThenMain", true, {"owned.Panel", "main", "owned.OnPanel", "owned"}},
     {"PanelsOnly", true, {"owned.Panel", "main.Panel"}},  // the rest goes with the application
+    {"MenuItemThenMenu", true, {"main.Item", "main.Menu", "owned.Other", "main", "owned"}},
+    {"MenuBeforeItsItems", true, {"owned.Menu", "owned.Item", "main"}},
 };
+
+// What a person or a screen reader may do after each step: press every item
+// of every menu bar still shown.
+void PressEveryMenuItem() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* bar = window->findChild<QMenuBar*>())
+            for (QAction* action : bar->actions()) action->trigger();
+    ProcessEvents();
+}
 
 // Every element is asked for its accessible interface first, as a screen
 // reader asks, so that the registry holds an entry for each.
@@ -70,7 +86,7 @@ void RunOrder(const Order& order) {
     for (const char* key : {"main", "owned"}) {
         TForm* form = CreateWindow(WindowWithPanel(key, key[0] == 'm' ? 40 : 300));
         objects[key] = form;
-        for (const char* element : {"Panel", "OnPanel", "OnClient"})
+        for (const char* element : {"Panel", "OnPanel", "OnClient", "Menu", "Item", "Other"})
             objects[std::string(key) + "." + element] = form->FindComponent(element);
         if (order.shown) {
             ShowAndWait(*form);
@@ -80,6 +96,7 @@ void RunOrder(const Order& order) {
     for (const char* step : order.steps) {
         delete objects.at(step);
         ProcessEvents();
+        PressEveryMenuItem();
     }
     Application->Finalize();
 }
