@@ -133,6 +133,7 @@ void TApplication::Start(char* programName) {
     QApplication::setStyle(QStyleFactory::create("Fusion"));  // the same metrics on every desktop
     QApplication::setQuitOnLastWindowClosed(false);
     classlib_qt::platform::WatchFrameChanges();
+    classlib_qt::platform::WatchModalShows();
     RegisterFont(fonts::LiberationSans_Regular());
     RegisterFont(fonts::LiberationSans_Bold());
     QApplication::setFont(classlib_qt::ToQFont(TFont{}));

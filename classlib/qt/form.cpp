@@ -229,6 +229,12 @@ void FormView::RunModal() {
 
 void FormView::Close() { close(); }
 
+// A window shown modally and taken off the screen from outside ends its
+// modal show as a close does, so that the program does not stay blocked.
+void FormView::TakenAway() {
+    if (isModal()) close();
+}
+
 // The window manager's frame is known once it has decorated the window, and
 // read again whenever it may have changed: the place and size it has given
 // stay, and the outer size follows the new frame.
@@ -259,15 +265,8 @@ void FormView::FrameExtentsChanged() {
 bool FormView::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::Show:
-        NoteFrame();
-        break;
-    // A blocked window given the keyboard (by another client, or where no
-    // window manager keeps it off) hands it to the modal one, as a grab would.
     case QEvent::WindowActivate:
         NoteFrame();
-        if (BlockedByModalShow(this))
-            if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible() && !modal->isMinimized())
-                platform::BringToFront(modal);
         break;
     case QEvent::WindowBlocked:
     case QEvent::WindowUnblocked:

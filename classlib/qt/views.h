@@ -110,6 +110,8 @@ public:
     void FrameExtentsChanged();
     // Puts the window where its form says and at the form's size.
     void PutBack();
+    // Another client took the shown window off the screen.
+    void TakenAway();
 
 protected:
     bool event(QEvent* event) override;

@@ -97,8 +97,8 @@ TEST_F(Modal, ShownWhereItStandsAndAgainWhereTheUserLeftIt) {
 }
 
 // Neither the mouse nor the keyboard reaches the index, by its entries or
-// its menu bar, and a blocked index given the keyboard hands it to the modal
-// window; the modal window itself takes input, and the block ends with it.
+// its menu bar; the modal window itself takes input, and the block ends
+// with it, the keyboard back on the index.
 TEST_F(Modal, EveryOtherWindowIsBlockedWhileItIsUp) {
     Twendorix index(nullptr);
     int indexClicks = 0;
@@ -110,7 +110,6 @@ TEST_F(Modal, EveryOtherWindowIsBlockedWhileItIsUp) {
 
     QWidget* modal = nullptr;
     QWindow* modalWindow = nullptr;
-    QWidget* activeAfterIndexActivated = nullptr;
     bool indexVisibleAfterKoniec = false;
     ShowModalAndThen(*dialog, [&] {
         modal = QApplication::activeModalWidget();
@@ -121,9 +120,6 @@ TEST_F(Modal, EveryOtherWindowIsBlockedWhileItIsUp) {
         QTest::keyClick(index.Window()->windowHandle(), Qt::Key_K, Qt::AltModifier);
         ProcessEvents();
         indexVisibleAfterKoniec = index.Visible();
-        index.Window()->activateWindow();
-        ProcessEvents();
-        activeAfterIndexActivated = QApplication::activeWindow();
         MouseClick(Find<TLabel>(*dialog, "Text"), Qt::LeftButton, QPoint(3, 3));
         ProcessEvents();
     });
@@ -131,7 +127,6 @@ TEST_F(Modal, EveryOtherWindowIsBlockedWhileItIsUp) {
     EXPECT_EQ(modalWindow, dialog->Window()->windowHandle());
     EXPECT_EQ(indexClicks, 1);
     EXPECT_TRUE(indexVisibleAfterKoniec);
-    EXPECT_EQ(activeAfterIndexActivated, dialog->Window());
     EXPECT_EQ(dialogClicks, 1);  // the modal window itself takes input
 
     MouseClick(heading, Qt::LeftButton, QPoint(3, 3));
