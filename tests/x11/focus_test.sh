@@ -50,7 +50,7 @@ keyboard_back() {
 }
 
 X11_CASE=open
-d=$(open_entry 56 "Halina Wirgalska")
+d=$(open_entry 56 "Halina Wirgalska") || exit 1
 focus_is "$d" || x11_poll 3 focus_is "$d" || x11_fail "the shown window does not have the keyboard: $(x11_focus_window)"
 
 case $case in
@@ -80,7 +80,7 @@ unmapped | unmapped-openbox)
     x11_wait_gone "$d" 5 || x11_fail "\"Halina Wirgalska\" was still mapped 5s after it was unmapped"
     # The index takes clicks again: the entry below opens its window.
     X11_CASE=click
-    o=$(open_entry 72 "Janusz Bredowski")
+    o=$(open_entry 72 "Janusz Bredowski") || exit 1
     x11_close_request "$o" || x11_fail "could not send a close request to \"Janusz Bredowski\""
     x11_wait_gone "$o" 5 || x11_fail "\"Janusz Bredowski\" was still shown 5s after a close request"
     keyboard_back "$o" "Janusz Bredowski"
