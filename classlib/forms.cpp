@@ -186,7 +186,8 @@ void TForm::Show() {
 
 int TForm::ShowModal() {
     if (Visible()) {
-        if (Application) Application->Report("the window \"" + Name() + "\" is already shown and cannot be shown modally");
+        if (Application)
+            Application->Report("the window \"" + Name() + "\" is already shown and cannot be shown modally");
         return mrNone;
     }
     HandleNeeded();

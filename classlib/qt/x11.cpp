@@ -367,8 +367,7 @@ public:
         case XCB_FOCUS_IN: {
             const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);
             if (focus->mode == XCB_NOTIFY_MODE_NORMAL && focus->detail != XCB_NOTIFY_DETAIL_POINTER)
-                if (auto* view = dynamic_cast<FormView*>(QWidget::find(focus->event)))
-                    HandFocusToModal(*view);
+                if (auto* view = dynamic_cast<FormView*>(QWidget::find(focus->event))) HandFocusToModal(*view);
             break;
         }
         case XCB_UNMAP_NOTIFY: {

@@ -284,9 +284,8 @@ TEST_F(Accessibility, AWindowShownModallyIsADialog) {
     ASSERT_NE(framed, nullptr);
     ASSERT_TRUE(framed->BorderIcons().Contains(biMaximize));  // a frame, not a dialog, to the window manager
     QAccessible::Role whileShown = QAccessible::NoRole;
-    testing_support::ShowModalAndThen(*framed, [&] {
-        whileShown = QAccessible::queryAccessibleInterface(framed->Window())->role();
-    });
+    testing_support::ShowModalAndThen(
+        *framed, [&] { whileShown = QAccessible::queryAccessibleInterface(framed->Window())->role(); });
     EXPECT_EQ(whileShown, QAccessible::Dialog);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(wendorix->Window())->role(), QAccessible::Window);
 }

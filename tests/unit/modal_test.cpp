@@ -131,7 +131,7 @@ TEST_F(Modal, EveryOtherWindowIsBlockedWhileItIsUp) {
 
     MouseClick(heading, Qt::LeftButton, QPoint(3, 3));
     ProcessEvents();
-    EXPECT_EQ(indexClicks, 2);  // and the block ends with it
+    EXPECT_EQ(indexClicks, 2);                                // and the block ends with it
     EXPECT_EQ(QApplication::activeWindow(), index.Window());  // which has the keyboard again
 }
 
@@ -155,8 +155,7 @@ TEST_F(Modal, OtherWindowsAreBlockedWithoutBeingRepainted) {
             auto* widget = static_cast<QWidget*>(watched);
             if (widget->window() != window) return false;
             const QRect box = static_cast<QPaintEvent*>(event)->rect().translated(widget->mapTo(window, QPoint()));
-            if (!bar->geometry().contains(box))
-                painted.push_back(widget->metaObject()->className());
+            if (!bar->geometry().contains(box)) painted.push_back(widget->metaObject()->className());
             return false;
         }
     } paints(window, bar);
