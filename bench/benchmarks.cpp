@@ -372,9 +372,10 @@ void BM_ShowModalAgain(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowModalAgain)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// A modal show and its close, over the shown index, with nothing painted in
-// between: what blocking the other windows and letting them go costs. The
-// close is queued before the show, so the loop ends at its first turn.
+// A modal show and its close, over the shown index, until the events they
+// left are handled (a window painted again among them): what blocking the
+// other windows and letting them go costs. The close is queued before the
+// show, so the loop ends at its first turn, before the window is painted.
 void BM_ShowModalAndClose(benchmark::State& state) {
     wendorix->Show();
     Settle();
@@ -384,8 +385,8 @@ void BM_ShowModalAndClose(benchmark::State& state) {
         const auto start = Clock::now();
         QTimer::singleShot(0, [] { molterna->Close(); });
         molterna->ShowModal();
-        state.SetIterationTime(Seconds(Clock::now() - start));
         Settle();
+        state.SetIterationTime(Seconds(Clock::now() - start));
     }
     wendorix->Close();
     state.SetLabel("molterna over the shown index");
