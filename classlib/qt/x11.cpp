@@ -384,11 +384,12 @@ public:
             break;
         case XCB_PROPERTY_NOTIFY: {
             const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
-            if (notify->atom == wmState_ && unmapped_.contains(notify->window))
-                if (auto* view = dynamic_cast<FormView*>(QWidget::find(notify->window)))
-                    CheckLater(view, notify->window);
+            if (notify->atom == wmState_) CheckLater(notify->window);
             break;
         }
+        case XCB_REPARENT_NOTIFY:
+            CheckLater(static_cast<const xcb_reparent_notify_event_t*>(message)->window);
+            break;
         default:
             break;
         }
@@ -417,8 +418,15 @@ private:
             view, [this, view, window] { Check(*view, window); }, Qt::QueuedConnection);
     }
 
-    // A window still unmapped and neither minimised nor kept by the window
-    // manager (WM_STATE iconic or normal) has been withdrawn.
+    void CheckLater(xcb_window_t window) {
+        if (!unmapped_.contains(window)) return;
+        if (auto* view = dynamic_cast<FormView*>(QWidget::find(window))) CheckLater(view, window);
+    }
+
+    // A window still unmapped, not minimised (WM_STATE iconic) and in no
+    // window manager's frame (its parent the root window) has been
+    // withdrawn. One in a frame is kept by the manager (on another desktop),
+    // or about to be let go: the manager then takes it out of the frame.
     void Check(FormView& view, xcb_window_t window) {
         if (!unmapped_.contains(window)) return;
         if (!view.isVisible() || view.isMinimized()) {
@@ -435,12 +443,15 @@ private:
         }
         xcb_get_property_reply_t* property = xcb_get_property_reply(
             connection_, xcb_get_property(connection_, 0, window, wmState_, wmState_, 0, 1), nullptr);
-        std::uint32_t state = 0;  // withdrawn, as when there is no WM_STATE at all
-        if (property && property->format == 32 && xcb_get_property_value_length(property) >= 4)
-            state = *static_cast<const std::uint32_t*>(xcb_get_property_value(property));
+        constexpr std::uint32_t iconic = 3;
+        const bool minimised = property && property->format == 32 && xcb_get_property_value_length(property) >= 4 &&
+                               *static_cast<const std::uint32_t*>(xcb_get_property_value(property)) == iconic;
         std::free(property);
-        constexpr std::uint32_t normal = 1, iconic = 3;
-        if (state == normal || state == iconic) return;  // the manager keeps it, or has yet to let it go
+        if (minimised) return;
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr);
+        const bool framed = tree && tree->parent != tree->root;
+        std::free(tree);
+        if (framed) return;
         unmapped_.erase(window);
         view.TakenAway();
     }
@@ -453,8 +464,8 @@ private:
 }  // namespace
 
 // ICCCM: a client withdraws a window by unmapping it, and a window manager
-// then drops it (WM_STATE withdrawn or deleted); without a manager the
-// unmap is all there is. Another client can do that to a window of this
+// then lets it go, out of its frame (fluxbox leaves WM_STATE normal, so the
+// frame is what tells); without a manager the unmap is all there is. Another client can do that to a window of this
 // program (xdotool windowunmap), which Qt would go on treating as shown.
 void WatchModalShows() {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return;

@@ -11,7 +11,8 @@
 #   unmapped       another client unmaps the shown window (xdotool
 #                  windowunmap): its modal show ends as a close would, and the
 #                  index takes clicks and keys again
-#   unmapped-openbox  the same under openbox, which then drops the window
+#   unmapped-MANAGER  the same under a window manager (openbox, metacity,
+#                  icewm, fluxbox), which then drops the window
 # Each case ends with Alt+K, typed where the keyboard is, ending the program.
 # The pointer is kept off the index, so that keys cannot reach it by the
 # pointer.
@@ -25,7 +26,7 @@ X11_TEST_NAME=focus_test.$case
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
 X11_WINDOW_MANAGER=none
-[[ $case == unmapped-openbox ]] && X11_WINDOW_MANAGER=openbox
+[[ $case == unmapped-* ]] && X11_WINDOW_MANAGER=${case#unmapped-}
 x11_session_start
 x11_start_index "$exe"
 away() { xdotool mousemove 1270 1010; }
@@ -75,7 +76,7 @@ focus-stolen)
     x11_wait_gone "$d" 5 || x11_fail "Alt+F4 did not close \"Halina Wirgalska\" (keyboard focus: $(x11_focus_window))"
     keyboard_back "$d" "Halina Wirgalska"
     ;;
-unmapped | unmapped-openbox)
+unmapped*)
     xdotool windowunmap "$d"
     x11_wait_gone "$d" 5 || x11_fail "\"Halina Wirgalska\" was still mapped 5s after it was unmapped"
     # The index takes clicks again: the entry below opens its window.
