@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -465,14 +466,17 @@ private:
 
 // ICCCM: a client withdraws a window by unmapping it, and a window manager
 // then lets it go, out of its frame (fluxbox leaves WM_STATE normal, so the
-// frame is what tells); without a manager the unmap is all there is. Another client can do that to a window of this
-// program (xdotool windowunmap), which Qt would go on treating as shown.
+// frame is what tells); without a manager the unmap is all there is. Another
+// client can do that to a window of this program (xdotool windowunmap),
+// which Qt would go on treating as shown. One filter for each start of Qt,
+// with that start's connection.
 void WatchModalShows() {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11) return;
-    static ModalShowFilter filter(x11->connection(), Atom(x11->connection(), "WM_STATE"));
-    qApp->installNativeEventFilter(&filter);
+    static std::unique_ptr<ModalShowFilter> filter;
+    filter = std::make_unique<ModalShowFilter>(x11->connection(), Atom(x11->connection(), "WM_STATE"));
+    qApp->installNativeEventFilter(filter.get());
 }
 
 }  // namespace classlib_qt::platform
