@@ -207,7 +207,8 @@ void QuietBridge() {
 QAccessibleInterface* InterfaceOf(TControl& control) {
     if (auto* windowed = dynamic_cast<TWinControl*>(&control)) {
         windowed->HandleNeeded();
-        return QAccessible::queryAccessibleInterface(dynamic_cast<QWidget*>(windowed->Handle()));
+        QWidget* window = dynamic_cast<FormView*>(windowed->Handle());
+        return QAccessible::queryAccessibleInterface(window ? window : ViewOf(*windowed));
     }
     ContainerView* container = ViewOf(control);
     return container ? GraphicInterfaceOf(control, *container) : nullptr;

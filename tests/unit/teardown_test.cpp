@@ -68,6 +68,9 @@ const Order orders[] = {
     {"PanelsOnly", true, {"owned.Panel", "main.Panel"}},  // the rest goes with the application
     {"MenuItemThenMenu", true, {"main.Item", "main.Menu", "owned.Other", "main", "owned"}},
     {"MenuBeforeItsItems", true, {"owned.Menu", "owned.Item", "main"}},
+    // A panel's view destroyed on the window system's side first, as its Qt
+    // parent would destroy it: the panel must not destroy it again.
+    {"PanelViewFirst", true, {"main.Panel:view", "main.Panel", "owned.Panel:view", "main", "owned"}},
 };
 
 // What a person or a screen reader may do after each step: press every item
@@ -93,8 +96,11 @@ void RunOrder(const Order& order) {
             form->ForEachControl([](TControl& control) { classlib_qt::accessibility::InterfaceOf(control); });
         }
     }
-    for (const char* step : order.steps) {
-        delete objects.at(step);
+    for (std::string step : order.steps) {
+        if (step.ends_with(":view"))
+            delete classlib_qt::ViewOf(*static_cast<TControl*>(objects.at(step.substr(0, step.find(':')))));
+        else
+            delete objects.at(step);
         ProcessEvents();
         PressEveryMenuItem();
     }
