@@ -372,6 +372,27 @@ void BM_ShowModalAgain(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowModalAgain)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// A modal show and its close, over the shown index, until the events they
+// left are handled (a window painted again among them): what blocking the
+// other windows and letting them go costs. The close is queued before the
+// show, so the loop ends at its first turn, before the window is painted.
+void BM_ShowModalAndClose(benchmark::State& state) {
+    wendorix->Show();
+    Settle();
+    ShowModalUntilPainted(molterna, molterna->Image1);  // its window made and painted once
+    Settle();
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        QTimer::singleShot(0, [] { molterna->Close(); });
+        molterna->ShowModal();
+        Settle();
+        state.SetIterationTime(Seconds(Clock::now() - start));
+    }
+    wendorix->Close();
+    state.SetLabel("molterna over the shown index");
+}
+BENCHMARK(BM_ShowModalAndClose)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -91,6 +91,7 @@ row() { printf '| %-68s | %10s | %s |\n' "$1" "$2" "${3:-}"; }
         "$(case_time BM_RepaintLargestDetailWindow)" 'rendered offscreen into an image'
     row 'show molterna modally until painted and close it, the first time' "$(case_time BM_ShowModalFirst)" 'a new instance each time: its photograph is decoded'
     row 'show molterna modally until painted and close it, again' "$(case_time BM_ShowModalAgain)"
+    row 'show molterna modally over the shown index and close it at once' "$(case_time BM_ShowModalAndClose)" 'what blocking the other windows and letting them go costs' 
     row 'start-up to the first painted window: the catalogue' "$(ms "$(startup catalogue.startup_ms)")" "$(spread catalogue)"
     row 'start-up: the text floor' "$(ms "$(startup text_floor.startup_ms)")" "$(spread text_floor)"
     row 'start-up: the empty Qt window' "$(ms "$(startup empty_qt.startup_ms)")" "$(spread empty_qt)"

@@ -118,7 +118,10 @@ void TWinControl::RemoveControl(TControl& child) {
 // A container's font and colour reach the controls inside that take theirs.
 void TWinControl::Changed() {
     TControl::Changed();
-    if (Loading()) return;
+    if (!Loading()) PassOnFontAndColour();
+}
+
+void TWinControl::PassOnFontAndColour() {
     for (TControl* child : controls_) {
         if (!child->parentFont_ && !child->parentColor_) continue;
         child->InheritFromParent();

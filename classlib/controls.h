@@ -124,6 +124,9 @@ public:
 protected:
     using TControl::TControl;
     void Changed() override;
+    // The controls inside that take the container's font or colour take them
+    // anew.
+    void PassOnFontAndColour();
     void Invalidate(const TRect& oldBounds) override;
     virtual std::unique_ptr<window_system::ControlHandle> CreateHandle() = 0;
     // Makes the handles of the windowed controls inside, once this one has

@@ -11,6 +11,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner) {
 
 TForm::~TForm() {
     DestroyComponents();  // the elements go while their window still exists
+    SetMenu(nullptr);     // a menu owned elsewhere outlives the window
 }
 
 namespace {
@@ -44,9 +45,23 @@ void TForm::SetBorderIcons(TBorderIcons icons) {
 }
 
 void TForm::SetMenu(TMainMenu* menu) {
+    if (menu == menu_) return;
+    if (menu_) menu_->form_ = nullptr;
+    if (menu && menu->form_) menu->form_->SetMenu(nullptr);
     menu_ = menu;
-    if (auto* handle = FormHandleOf(*this)) handle->MenuChanged();
+    if (menu_) menu_->form_ = this;
+    MenuItemsChanged();
     SizeChanged();
+}
+
+void TForm::MenuItemsChanged() {
+    if (auto* handle = FormHandleOf(*this)) handle->MenuChanged();
+}
+
+void TForm::Changed() {
+    if (Loading()) return;
+    Invalidate(BoundsRect());
+    PassOnFontAndColour();
 }
 
 int TForm::MenuHeight() const {
@@ -170,7 +185,11 @@ void TForm::Show() {
 }
 
 int TForm::ShowModal() {
-    if (Visible()) return mrCancel;
+    if (Visible()) {
+        if (Application)
+            Application->Report("the window \"" + Name() + "\" is already shown and cannot be shown modally");
+        return mrNone;
+    }
     HandleNeeded();
     FormHandleOf(*this)->RunModal();
     return mrCancel;

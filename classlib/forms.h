@@ -31,7 +31,9 @@ inline constexpr TBorderIcon biMaximize = TBorderIcon::biMaximize;
 using TBorderIcons = TFlags<TBorderIcon>;
 inline constexpr TBorderIcons AllBorderIcons = TBorderIcons(biSystemMenu) | biMinimize | biMaximize;
 
-// The result of ShowModal when the user closed the window.
+// The results of ShowModal: the user closed the window, or it was not shown
+// modally at all.
+inline constexpr int mrNone = 0;
 inline constexpr int mrCancel = 2;
 
 class TForm : public TWinControl {
@@ -68,6 +70,7 @@ public:
     ScrollBars ScrollBarsShown() const;
 
     TMainMenu* Menu() const { return menu_; }
+    // The window shows the menu for as long as both exist.
     void SetMenu(TMainMenu* menu);
 
     // Building: between these the window and the elements made for it load
@@ -79,7 +82,9 @@ public:
 
     // Shows the window where it stands, in front and active, with every other
     // window of the program blocked, and returns when the user has closed it.
-    // Closing hides the window; the same instance can be shown again.
+    // Closing hides the window; the same instance can be shown again. A
+    // window already shown cannot be made modal: that is reported, and
+    // mrNone returned at once.
     int ShowModal();
     void Show();
     void Close();
@@ -107,8 +112,13 @@ public:
 
 protected:
     std::unique_ptr<window_system::ControlHandle> CreateHandle() override;
+    // A window's colour and font reach the controls that take them; its size
+    // stays its own.
+    void Changed() override;
 
 private:
+    friend class TMainMenu;
+    void MenuItemsChanged();
     void SizeChanged();
     void OuterSizeFromClient();
     // Inside the frame and below the menu bar, scroll bars included.

@@ -8,9 +8,13 @@
 
 #include "classlib/classes.h"
 
+class TForm;
+class TMainMenu;
+
 class TMenuItem : public TComponent {
 public:
     explicit TMenuItem(TComponent* owner) : TComponent(owner) {}
+    ~TMenuItem() override;
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string_view caption) { caption_ = caption; }
@@ -21,18 +25,28 @@ public:
     }
 
 private:
+    friend class TMainMenu;
+    TMainMenu* menu_ = nullptr;
     std::string caption_;
 };
 
+// An item destroyed leaves its menu, and a menu destroyed leaves its window;
+// the window shown with it hears of either.
 class TMainMenu : public TComponent {
 public:
     explicit TMainMenu(TComponent* owner) : TComponent(owner) {}
+    ~TMainMenu() override;
 
-    void Add(TMenuItem* item) { items_.push_back(item); }
+    void Add(TMenuItem* item);
     const std::vector<TMenuItem*>& Items() const { return items_; }
 
 private:
+    friend class TForm;
+    friend class TMenuItem;
+    void Remove(TMenuItem* item);
+
     std::vector<TMenuItem*> items_;
+    TForm* form_ = nullptr;  // the window that shows the menu
 };
 
 // The captions as the bar shows them, each with '&' before its access key

@@ -17,14 +17,11 @@
 namespace classlib_qt {
 namespace {
 
-// A window blocked by a modal one (and so disabled) takes no clicks from the
-// mouse, nor from assistive technology; nor does an element that is not on
-// the screen.
-bool TakesClicks(const QWidget* view) {
-    if (!view->isVisible() || !view->isEnabled()) return false;
-    const QWidget* modal = QApplication::activeModalWidget();
-    return !modal || modal == view->window();
-}
+// A window blocked by a modal one takes no input from assistive technology,
+// as from the mouse, and reads as not enabled; nor does an element that is
+// not on the screen take any.
+bool TakesInput(const QWidget* view) { return view->isEnabled() && !BlockedByModalShow(view); }
+bool TakesClicks(const QWidget* view) { return view->isVisible() && TakesInput(view); }
 
 // One interface per graphic control, made when first asked for and removed
 // when the control leaves its container.
@@ -74,7 +71,7 @@ public:
     QAccessible::State state() const override {
         QAccessible::State state;
         state.invisible = !container_ || !container_->isVisible();
-        state.disabled = !container_ || !container_->isEnabled();
+        state.disabled = !container_ || !TakesInput(container_);
         return state;
     }
 
@@ -158,14 +155,22 @@ private:
 };
 
 // A window is named by its title, as Qt names it. Qt would make a plain
-// widget window a client area; the main window is a window and the others,
-// shown modally over it, are its dialogs.
+// widget window a client area; the main window is a window, and a window
+// shown modally is a dialog whatever its frame, so that a screen reader
+// reads it whole when it opens.
 class WindowInterface : public QAccessibleWidget {
 public:
     explicit WindowInterface(FormView* view) : QAccessibleWidget(view, QAccessible::Window) {}
 
     QAccessible::Role role() const override {
-        return isValid() && widget()->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window;
+        if (!isValid()) return QAccessible::Window;
+        return widget()->windowType() == Qt::Dialog || widget()->isModal() ? QAccessible::Dialog : QAccessible::Window;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (isValid() && !TakesInput(widget())) state.disabled = true;
+        return state;
     }
 };
 
@@ -189,7 +194,8 @@ void Install() { QAccessible::installFactory(ElementInterface); }
 QAccessibleInterface* InterfaceOf(TControl& control) {
     if (auto* windowed = dynamic_cast<TWinControl*>(&control)) {
         windowed->HandleNeeded();
-        return QAccessible::queryAccessibleInterface(dynamic_cast<QWidget*>(windowed->Handle()));
+        QWidget* window = dynamic_cast<FormView*>(windowed->Handle());
+        return QAccessible::queryAccessibleInterface(window ? window : ViewOf(*windowed));
     }
     ContainerView* container = ViewOf(control);
     return container ? GraphicInterfaceOf(control, *container) : nullptr;

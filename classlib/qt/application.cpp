@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QIcon>
-#include <QPalette>
 #include <QPixmap>
 #include <QStyleFactory>
 #include <QThreadPool>
@@ -278,18 +277,6 @@ static void KeepThreadsFew() {
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 }
 
-// A window is disabled only while another is shown modally, and is drawn
-// then exactly as before, its menu bar and scroll bars too: it takes no
-// input, but does not look greyed.
-static void KeepTheLookWhenDisabled() {
-    QPalette palette = QApplication::palette();
-    for (int role = 0; role < QPalette::NColorRoles; ++role) {
-        const auto colorRole = static_cast<QPalette::ColorRole>(role);
-        palette.setBrush(QPalette::Disabled, colorRole, palette.brush(QPalette::Active, colorRole));
-    }
-    QApplication::setPalette(palette);
-}
-
 void TApplication::Start(std::vector<std::string> qtArguments) {
     AnswerQtMessages();
     KeepThreadsFew();
@@ -300,9 +287,9 @@ void TApplication::Start(std::vector<std::string> qtArguments) {
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     classlib_qt::accessibility::Install();
     QApplication::setStyle(QStyleFactory::create("Fusion"));  // the same metrics on every desktop
-    KeepTheLookWhenDisabled();
     QApplication::setQuitOnLastWindowClosed(false);
     classlib_qt::platform::WatchFrameChanges();
+    classlib_qt::platform::WatchModalShows();
     RegisterFont(fonts::LiberationSans_Regular());
     RegisterFont(fonts::LiberationSans_Bold());
     QApplication::setFont(classlib_qt::ToQFont(TFont{}));

@@ -139,10 +139,37 @@ void ContainerView::UpdateCursor(QPoint at) {
 }
 
 namespace {
+
+// A panel's handle: its panel's alone, as the panel's view is its Qt
+// parent's alone. Whichever goes first, the view is destroyed once.
+class PanelHandle : public ControlHandle {
+public:
+    explicit PanelHandle(ContainerView* view) : view_(view) {}
+    ~PanelHandle() override { delete view_.data(); }
+    PanelHandle(const PanelHandle&) = delete;
+    PanelHandle& operator=(const PanelHandle&) = delete;
+
+    ContainerView* View() const { return view_; }
+    void ControlChanged() override {
+        if (view_) view_->ControlChanged();
+    }
+    void ChildChanged(const TControl& child, const TRect& oldBounds) override {
+        if (view_) view_->ChildChanged(child, oldBounds);
+    }
+    void ChildRemoved(const TControl& child) override {
+        if (view_) view_->ChildRemoved(child);
+    }
+
+private:
+    QPointer<ContainerView> view_;
+};
+
 ContainerView* AreaOf(ControlHandle* handle) {
     if (auto* form = dynamic_cast<FormView*>(handle)) return form->Client();
-    return dynamic_cast<ContainerView*>(handle);
+    if (auto* panel = dynamic_cast<PanelHandle*>(handle)) return panel->View();
+    return nullptr;
 }
+
 }  // namespace
 
 ContainerView* ViewOf(TControl& control) {
@@ -157,7 +184,7 @@ ContainerView* ViewOf(TControl& control) {
 
 std::unique_ptr<window_system::ControlHandle> window_system::CreatePanelHandle(TPanel& panel) {
     classlib_qt::ContainerView* parent = classlib_qt::AreaOf(panel.Parent()->Handle());
-    auto view = std::make_unique<classlib_qt::ContainerView>(panel, parent, false);
+    auto* view = new classlib_qt::ContainerView(panel, parent, false);
     view->show();  // visible whenever its window is
-    return view;
+    return std::make_unique<classlib_qt::PanelHandle>(view);
 }

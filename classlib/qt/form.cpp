@@ -44,29 +44,16 @@ Qt::WindowFlags FlagsFor(const TForm& form, bool owned) {
     return flags;
 }
 
-// While a window is shown modally every other window of the program is
-// disabled, so that none takes input by any path: the mouse, the keyboard,
-// its menu or assistive technology, which sees them insensitive. Each is
-// enabled again when the modal show ends, unless it was disabled before.
-class OtherWindowsDisabled {
-public:
-    explicit OtherWindowsDisabled(const QWidget* modal) {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window != modal && dynamic_cast<FormView*>(window) && window->isEnabled()) {
-                window->setEnabled(false);
-                disabled_.emplace_back(window);
-            }
+// A blocked window's menu bar is drawn as before: its items are disabled only
+// so that assistive technology reads them insensitive.
+void KeepTheLookWhenDisabled(QWidget* bar) {
+    QPalette palette = bar->palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto colorRole = static_cast<QPalette::ColorRole>(role);
+        palette.setBrush(QPalette::Disabled, colorRole, palette.brush(QPalette::Active, colorRole));
     }
-    ~OtherWindowsDisabled() {
-        for (const QPointer<QWidget>& window : disabled_)
-            if (window) window->setEnabled(true);
-    }
-    OtherWindowsDisabled(const OtherWindowsDisabled&) = delete;
-    OtherWindowsDisabled& operator=(const OtherWindowsDisabled&) = delete;
-
-private:
-    std::vector<QPointer<QWidget>> disabled_;
-};
+    bar->setPalette(palette);
+}
 
 }  // namespace
 
@@ -77,6 +64,13 @@ std::unique_ptr<window_system::FormHandle> window_system::CreateFormHandle(TForm
 }
 
 namespace classlib_qt {
+
+// Qt refuses a blocked window's mouse and keys where it delivers them; this
+// answers the same for every path that does not pass there.
+bool BlockedByModalShow(const QWidget* widget) {
+    const QWindow* modal = QGuiApplication::modalWindow();
+    return modal && widget->window()->windowHandle() != modal;
+}
 
 FormView* WindowOf(TForm& form) {
     form.HandleNeeded();
@@ -139,23 +133,25 @@ void FormView::MenuChanged() {
     if (!menu) return;
     menuBar_ = new QMenuBar(this);
     menuBar_->setNativeMenuBar(false);  // always in the window itself
+    KeepTheLookWhenDisabled(menuBar_);
     std::vector<std::string> captions;
     for (TMenuItem* item : menu->Items()) captions.push_back(item->Caption());
     const auto shown = MenuCaptionsWithAccessKeys(captions);
     for (std::size_t i = 0; i < shown.size(); ++i) {
         TMenuItem* item = menu->Items()[i];
         QAction* action = menuBar_->addAction(QString::fromStdString(shown[i]));
-        action->setEnabled(isEnabled());
         // Run once the menu bar has let go of the item, so that it is not
         // left highlighted behind a window the handler shows modally; not
-        // if the window was disabled meanwhile.
+        // if the window was blocked meanwhile. The bar is made anew whenever
+        // an item goes, and the call goes with it.
         QObject::connect(
             action, &QAction::triggered, menuBar_,
-            [item, action] {
-                if (action->isEnabled()) item->Click();
+            [this, item] {
+                if (isEnabled() && !BlockedByModalShow(this)) item->Click();
             },
             Qt::QueuedConnection);
     }
+    MenuEnabledChanged();
     static_cast<QVBoxLayout*>(layout())->setMenuBar(menuBar_);
 }
 
@@ -211,26 +207,33 @@ void FormView::PutBack() {
     setGeometry(QRect(QPoint(form_.Left() + frame.Left, form_.Top() + frame.Top), size()));
 }
 
-// The loop ends whenever the window is hidden, however that happens, and
-// when the window is destroyed meanwhile.
+// Qt's application modality blocks every other window for as long as the
+// window is shown. The loop ends whenever the window is hidden, however that
+// happens, and when the window is destroyed meanwhile. The window that was
+// active before then takes the keyboard again: not every window manager
+// gives it back, and without one nobody does.
 void FormView::RunModal() {
+    const QPointer<QWidget> active = QApplication::activeWindow();
     setWindowModality(Qt::ApplicationModal);  // only while hidden
     Show();
     QPointer<FormView> self(this);
     if (isVisible()) {
-        const OtherWindowsDisabled blocked(this);
         QEventLoop loop;
         modalLoop_ = &loop;
         loop.exec(QEventLoop::DialogExec);
-        if (!self) return;
-        modalLoop_ = nullptr;
+        if (self) modalLoop_ = nullptr;
     }
-    setWindowModality(Qt::NonModal);
-    // With no window manager nobody else gives the keyboard back.
-    if (FormView* owner = OwnerOf(form_); owner && owner->isVisible()) platform::BringToFront(owner);
+    if (self) setWindowModality(Qt::NonModal);
+    if (active && active != self && active->isVisible()) platform::BringToFront(active);
 }
 
 void FormView::Close() { close(); }
+
+// A window shown modally and taken off the screen from outside ends its
+// modal show as a close does, so that the program does not stay blocked.
+void FormView::TakenAway() {
+    if (isModal()) close();
+}
 
 // The window manager's frame is known once it has decorated the window, and
 // read again whenever it may have changed: the place and size it has given
@@ -264,6 +267,10 @@ bool FormView::event(QEvent* event) {
     case QEvent::Show:
     case QEvent::WindowActivate:
         NoteFrame();
+        break;
+    case QEvent::WindowBlocked:
+    case QEvent::WindowUnblocked:
+        MenuEnabledChanged();
         break;
     // What the user or the window manager did to a shown window (the window
     // system's own events) is kept; a fixed window keeps its size. Before the
@@ -324,11 +331,14 @@ void FormView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-// A menu's items take input exactly when their window does: assistive
-// technology presses them without passing through the menu bar.
+// A menu bar and its items take input exactly when their window does, and
+// read so: assistive technology presses the items without passing through
+// the window's input.
 void FormView::MenuEnabledChanged() {
     if (!menuBar_) return;
-    for (QAction* action : menuBar_->actions()) action->setEnabled(isEnabled());
+    const bool takesInput = isEnabled() && !BlockedByModalShow(this);
+    menuBar_->setEnabled(takesInput);
+    for (QAction* action : menuBar_->actions()) action->setEnabled(takesInput);
 }
 
 // The program minimises as one, under the main window's taskbar entry. A

@@ -44,6 +44,11 @@ void ShowOwned(QWidget* window, QWidget* owner);
 // Tells each window when the window manager changes the frame it draws
 // around it, once Qt has taken the change in; installed once Qt has started.
 void WatchFrameChanges();
+// Tells a shown window when another client takes it away (unmaps it, and a
+// window manager, if any, drops it), and hands the keyboard that another
+// client gives a blocked window to the modal one; installed once Qt has
+// started.
+void WatchModalShows();
 // Puts a shown window in front and makes it the active one.
 void BringToFront(QWidget* window);
 }  // namespace platform

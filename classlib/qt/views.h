@@ -3,10 +3,10 @@
 // the benchmarks include this header.
 //
 // A ContainerView is the window of a container (a window's client area or a
-// panel): it paints its background and then its graphic controls in element
-// order by the rules in rendering.cpp, and it finds the control under the
-// mouse for clicks and the cursor. A FormView is a top-level window: a menu
-// bar over a scroll area that holds the client area.
+// panel), owned, as every Qt child is, by the widget it lies in; a panel's
+// handle only holds its view, and takes it away when the panel goes: it paints its background and then its graphic
+// controls in element order by the rules in rendering.cpp, and it finds the control under the mouse for clicks and the
+// cursor. A FormView is a top-level window: a menu bar over a scroll area that holds the client area.
 #pragma once
 #include <QFont>
 #include <QImage>
@@ -44,7 +44,7 @@ void PaintBackground(QPainter& painter, const TWinControl& container, QSize size
 void PaintControl(QPainter& painter, TControl& control);
 }  // namespace rendering
 
-class ContainerView : public QWidget, public ControlHandle {
+class ContainerView : public QWidget {
 public:
     ContainerView(TWinControl& container, QWidget* parent, bool scrollable);
     ~ContainerView() override;
@@ -54,9 +54,9 @@ public:
     TControl* ControlAt(QPoint at) const;
     bool Holds(const TControl* control) const;
 
-    void ControlChanged() override;
-    void ChildChanged(const TControl& child, const TRect& oldBounds) override;
-    void ChildRemoved(const TControl& child) override;
+    void ControlChanged();
+    void ChildChanged(const TControl& child, const TRect& oldBounds);
+    void ChildRemoved(const TControl& child);
     void SetScrollable(bool scrollable);
     // Run when the elements' extent may have changed.
     std::function<void()> ExtentChanged;
@@ -110,6 +110,8 @@ public:
     void FrameExtentsChanged();
     // Puts the window where its form says and at the form's size.
     void PutBack();
+    // Another client took the shown window off the screen.
+    void TakenAway();
 
 protected:
     bool event(QEvent* event) override;
@@ -154,6 +156,10 @@ private:
     bool puttingBack_ = false;
     int putBacks_ = 0;
 };
+
+// Whether a modal show of another window blocks the window a widget lies in
+// (form.cpp): the modal rule, asked by every path of input.
+bool BlockedByModalShow(const QWidget* widget);
 
 // The view a control is shown in: its own for a windowed control, its
 // container's for a graphic one; made if not yet there.

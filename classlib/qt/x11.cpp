@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWindow>
@@ -17,7 +18,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -371,6 +374,137 @@ void WatchFrameChanges() {
 void BringToFront(QWidget* window) {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) window->raise();
     window->activateWindow();
+}
+
+}  // namespace classlib_qt::platform
+
+namespace classlib_qt::platform {
+
+namespace {
+
+// What other clients do to the windows around a modal show. Windows that
+// were unmapped while the program had them shown are kept until they are
+// mapped again or their fate is known.
+class ModalShowFilter : public QAbstractNativeEventFilter {
+public:
+    ModalShowFilter(xcb_connection_t* connection, xcb_atom_t wmState) : connection_(connection), wmState_(wmState) {}
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        switch (event->response_type & 0x7F) {
+        case XCB_FOCUS_IN: {
+            const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);
+            if (focus->mode == XCB_NOTIFY_MODE_NORMAL && focus->detail != XCB_NOTIFY_DETAIL_POINTER)
+                if (auto* view = dynamic_cast<FormView*>(QWidget::find(focus->event))) HandFocusToModal(*view);
+            break;
+        }
+        case XCB_UNMAP_NOTIFY: {
+            const auto* unmap = static_cast<const xcb_unmap_notify_event_t*>(message);
+            auto* view = dynamic_cast<FormView*>(QWidget::find(unmap->window));
+            if (unmap->event == unmap->window && view && view->isVisible() && !view->isMinimized()) {
+                unmapped_.insert(unmap->window);
+                CheckLater(view, unmap->window);
+            }
+            break;
+        }
+        case XCB_MAP_NOTIFY:
+            unmapped_.erase(static_cast<const xcb_map_notify_event_t*>(message)->window);
+            break;
+        case XCB_PROPERTY_NOTIFY: {
+            const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
+            if (notify->atom == wmState_) CheckLater(notify->window);
+            break;
+        }
+        case XCB_REPARENT_NOTIFY:
+            CheckLater(static_cast<const xcb_reparent_notify_event_t*>(message)->window);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // Qt hands the keyboard that a blocked window is given to the modal one,
+    // stamped with the time of the last event Qt saw; where another client
+    // gave the focus later (xdotool uses the current time), the X server
+    // ignores Qt's request. With no window manager to settle it, the modal
+    // window would never get the keyboard back, so the program asks again
+    // with the current time. A manager keeps the focus where it decides.
+    void HandFocusToModal(const FormView& view) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == &view || !modal->isVisible() || !BlockedByModalShow(&view) || !modal->internalWinId())
+            return;
+        if (!FrameMargins(modal).isNull()) return;  // framed: a window manager is there
+        xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(modal->internalWinId()),
+                            XCB_CURRENT_TIME);
+        xcb_flush(connection_);
+    }
+
+    void CheckLater(FormView* view, xcb_window_t window) {
+        QMetaObject::invokeMethod(
+            view, [this, view, window] { Check(*view, window); }, Qt::QueuedConnection);
+    }
+
+    void CheckLater(xcb_window_t window) {
+        if (!unmapped_.contains(window)) return;
+        if (auto* view = dynamic_cast<FormView*>(QWidget::find(window))) CheckLater(view, window);
+    }
+
+    // A window still unmapped, not minimised (WM_STATE iconic) and in no
+    // window manager's frame (its parent the root window) has been
+    // withdrawn. One in a frame is kept by the manager (on another desktop),
+    // or about to be let go: the manager then takes it out of the frame.
+    void Check(FormView& view, xcb_window_t window) {
+        if (!unmapped_.contains(window)) return;
+        if (!view.isVisible() || view.isMinimized()) {
+            unmapped_.erase(window);
+            return;
+        }
+        xcb_get_window_attributes_reply_t* attributes =
+            xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr);
+        const bool mapped = attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED;
+        std::free(attributes);
+        if (mapped) {
+            unmapped_.erase(window);
+            return;
+        }
+        xcb_get_property_reply_t* property = xcb_get_property_reply(
+            connection_, xcb_get_property(connection_, 0, window, wmState_, wmState_, 0, 1), nullptr);
+        constexpr std::uint32_t iconic = 3;
+        const bool minimised = property && property->format == 32 && xcb_get_property_value_length(property) >= 4 &&
+                               *static_cast<const std::uint32_t*>(xcb_get_property_value(property)) == iconic;
+        std::free(property);
+        if (minimised) return;
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr);
+        const bool framed = tree && tree->parent != tree->root;
+        std::free(tree);
+        if (framed) return;
+        unmapped_.erase(window);
+        view.TakenAway();
+    }
+
+    xcb_connection_t* connection_;
+    xcb_atom_t wmState_;
+    std::set<xcb_window_t> unmapped_;
+};
+
+}  // namespace
+
+// ICCCM: a client withdraws a window by unmapping it, and a window manager
+// then lets it go, out of its frame (fluxbox leaves WM_STATE normal, so the
+// frame is what tells); without a manager the unmap is all there is. Another
+// client can do that to a window of this program (xdotool windowunmap),
+// which Qt would go on treating as shown. One filter for each start of Qt,
+// with that start's connection.
+void WatchModalShows() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) return;
+    static std::unique_ptr<ModalShowFilter> filter;
+    filter = std::make_unique<ModalShowFilter>(x11->connection(), Atom(x11->connection(), "WM_STATE"));
+    qApp->installNativeEventFilter(filter.get());
 }
 
 }  // namespace classlib_qt::platform

@@ -277,6 +277,19 @@ TEST_F(Accessibility, ADetailWindowReadsItsTextsAndNamesItsPicture) {
     EXPECT_EQ(seen, expected);
 }
 
+// A window shown modally is read as a dialog whatever its frame: a screen
+// reader then reads it whole as it opens. The index is a window.
+TEST_F(Accessibility, AWindowShownModallyIsADialog) {
+    TForm* framed = testing_support::Window("pomurkiewicz");
+    ASSERT_NE(framed, nullptr);
+    ASSERT_TRUE(framed->BorderIcons().Contains(biMaximize));  // a frame, not a dialog, to the window manager
+    QAccessible::Role whileShown = QAccessible::NoRole;
+    testing_support::ShowModalAndThen(
+        *framed, [&] { whileShown = QAccessible::queryAccessibleInterface(framed->Window())->role(); });
+    EXPECT_EQ(whileShown, QAccessible::Dialog);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(wendorix->Window())->role(), QAccessible::Window);
+}
+
 // Roles are read from the element each time: a label given a handler later
 // becomes a button. Its press clicks once, from the event loop, and only
 // while the label is on the screen.

@@ -249,27 +249,6 @@ TEST_F(IndexWindow, GamesDisciplinesAndGapsOpenNothing) {
     EXPECT_EQ(ClickAndSeeWhatOpens(entry, QPoint(entry->Width() - 1, 5)), wirgalska);  // its last pixel still counts
 }
 
-TEST_F(IndexWindow, TheIndexTakesNoInputWhileAWindowIsShown) {
-    bool blocked = false;
-    TForm* openedFromBlockedIndex = nullptr;
-    QTimer::singleShot(0, [&] {
-        blocked = QApplication::activeModalWidget() == molterna->Window();
-        // A click on another entry, while molterna is up, opens nothing.
-        TLabel* other = Label("Label7");
-        QTest::mouseClick(wendorix->Window()->windowHandle(), Qt::LeftButton, {},
-                          testing_support::ViewOf(other)->mapTo(
-                              wendorix->Window(), testing_support::InView(*other, QPoint(other->Width() / 2, 6))));
-        testing_support::ProcessEvents();
-        if (bredowski->Visible()) openedFromBlockedIndex = bredowski;
-        molterna->Window()->close();
-    });
-    molterna->ShowModal();
-    EXPECT_TRUE(blocked);
-    EXPECT_EQ(openedFromBlockedIndex, nullptr);
-    EXPECT_FALSE(molterna->Visible());
-    EXPECT_EQ(ClickAndSeeWhatOpens(Label("Label7")), bredowski);  // and the index works again
-}
-
 TEST_F(IndexWindow, TheLastRowIsReachedByScrollingToTheEnd) {
     QScrollArea* scroller = wendorix->Window()->Scroller();
     QScrollBar* bar = scroller->verticalScrollBar();

@@ -7,6 +7,7 @@
 #include <QBackingStore>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -95,6 +96,9 @@ TEST_F(Modal, ShownWhereItStandsAndAgainWhereTheUserLeftIt) {
     EXPECT_EQ(second, QPoint(333, 222));
 }
 
+// Neither the mouse nor the keyboard reaches the index, by its entries or
+// its menu bar; the modal window itself takes input, and the block ends
+// with it, the keyboard back on the index.
 TEST_F(Modal, EveryOtherWindowIsBlockedWhileItIsUp) {
     Twendorix index(nullptr);
     int indexClicks = 0;
@@ -113,6 +117,7 @@ TEST_F(Modal, EveryOtherWindowIsBlockedWhileItIsUp) {
         MouseClick(heading, Qt::LeftButton, QPoint(3, 3));
         QMenuBar* bar = index.Window()->MenuBar();
         MouseClick(bar, Qt::LeftButton, bar->actionGeometry(bar->actions().at(1)).center());
+        QTest::keyClick(index.Window()->windowHandle(), Qt::Key_K, Qt::AltModifier);
         ProcessEvents();
         indexVisibleAfterKoniec = index.Visible();
         MouseClick(Find<TLabel>(*dialog, "Text"), Qt::LeftButton, QPoint(3, 3));
@@ -126,39 +131,112 @@ TEST_F(Modal, EveryOtherWindowIsBlockedWhileItIsUp) {
 
     MouseClick(heading, Qt::LeftButton, QPoint(3, 3));
     ProcessEvents();
-    EXPECT_EQ(indexClicks, 2);  // and the block ends with it
+    EXPECT_EQ(indexClicks, 2);                                // and the block ends with it
+    EXPECT_EQ(QApplication::activeWindow(), index.Window());  // which has the keyboard again
 }
 
-// The other windows are disabled while a window is modal, and enabled
-// again after; the index and its menu bar look exactly as before (the
-// window system's disabled look is not this program's).
-TEST_F(Modal, OtherWindowsAreDisabledWithoutChangingTheirLook) {
+// The other windows are blocked, not disabled: they look exactly as before
+// and nothing of them is painted again but the menu bar, whose items read
+// as not enabled for assistive technology while the block lasts.
+TEST_F(Modal, OtherWindowsAreBlockedWithoutBeingRepainted) {
     Twendorix index(nullptr);
     ShowAndWait(index);
     QWidget* window = index.Window();
     QMenuBar* bar = index.Window()->MenuBar();
     ASSERT_NE(bar, nullptr);
     const QImage before = window->grab().toImage();
+    struct PaintsOutsideTheBar : QObject {
+        QWidget* window;
+        QMenuBar* bar;
+        std::vector<std::string> painted;
+        PaintsOutsideTheBar(QWidget* w, QMenuBar* b) : window(w), bar(b) {}
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() != QEvent::Paint || !watched->isWidgetType()) return false;
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->window() != window) return false;
+            const QRect box = static_cast<QPaintEvent*>(event)->rect().translated(widget->mapTo(window, QPoint()));
+            if (!bar->geometry().contains(box)) painted.push_back(widget->metaObject()->className());
+            return false;
+        }
+    } paints(window, bar);
 
-    bool windowEnabled = true, barEnabled = true, dialogEnabled = false;
+    bool windowEnabled = false;
     std::vector<bool> itemsEnabled;
+    std::vector<std::string> paintedWhileBlocked;
     QImage blocked;
+    qApp->installEventFilter(&paints);
     ShowModalAndThen(*dialog, [&] {
+        QTest::qWait(50);  // long enough for the window system's next paint
         windowEnabled = window->isEnabled();
-        barEnabled = bar->isEnabled();
-        dialogEnabled = dialog->Window()->isEnabled();
         for (QAction* action : bar->actions()) itemsEnabled.push_back(action->isEnabled());
+        paintedWhileBlocked = paints.painted;
         blocked = window->grab().toImage();
     });
-    EXPECT_FALSE(windowEnabled);
-    EXPECT_FALSE(barEnabled);
+    ProcessEvents();
+    qApp->removeEventFilter(&paints);
+    EXPECT_TRUE(windowEnabled);
     EXPECT_EQ(itemsEnabled, std::vector<bool>(2, false));
-    EXPECT_TRUE(dialogEnabled);
+    EXPECT_EQ(paintedWhileBlocked, std::vector<std::string>{});
     EXPECT_TRUE(blocked == before) << "the blocked index is drawn differently";
 
-    EXPECT_TRUE(window->isEnabled());
     for (QAction* action : bar->actions()) EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
     EXPECT_TRUE(window->grab().toImage() == before);
+}
+
+// The modal show blocks every other window of the program, not only its
+// owner; a window that was disabled before is blocked too, and stays
+// disabled, its menu with it, once the show ends.
+TEST_F(Modal, ApplicationModalAndADisabledWindowStaysDisabled) {
+    Twendorix index(nullptr);
+    ShowAndWait(index);
+    int otherClicks = 0;
+    auto other = BuildForm({.name = "other",
+                            .left = 600,
+                            .top = 300,
+                            .clientSize = definitions::Size{120, 60},
+                            .elements = {{.name = "Text", .left = 5, .top = 5, .caption = "x", .onClick = "Click"}}},
+                           {{"Click", [&otherClicks](TObject*) { ++otherClicks; }}});
+    ShowAndWait(*other);
+    index.Window()->setEnabled(false);
+    bool indexEnabledWhileUp = true;
+    ShowModalAndThen(*dialog, [&] {
+        MouseClick(Find<TLabel>(*other, "Text"), Qt::LeftButton, QPoint(2, 2));
+        ProcessEvents();
+        indexEnabledWhileUp = index.Window()->isEnabled();
+    });
+    EXPECT_EQ(otherClicks, 0);
+    EXPECT_FALSE(indexEnabledWhileUp);
+    EXPECT_FALSE(index.Window()->isEnabled());
+    for (QAction* action : index.Window()->MenuBar()->actions()) EXPECT_FALSE(action->isEnabled());
+    MouseClick(Find<TLabel>(*other, "Text"), Qt::LeftButton, QPoint(2, 2));
+    EXPECT_EQ(otherClicks, 1);
+    other->Close();
+}
+
+// A window already shown, plainly or modally, is not made modal: that is
+// reported, and no second modal show begins.
+TEST_F(Modal, AShownWindowIsRefusedAndThatIsSaid) {
+    int whileModal = -1;
+    std::string saidWhileModal;
+    bool stillShown = false;
+    ShowModalAndThen(*dialog, [&] {
+        testing::internal::CaptureStderr();
+        whileModal = dialog->ShowModal();
+        saidWhileModal = testing::internal::GetCapturedStderr();
+        stillShown = dialog->Visible();
+    });
+    EXPECT_EQ(whileModal, mrNone);
+    EXPECT_NE(saidWhileModal.find("\"dialog\" is already shown"), std::string::npos) << saidWhileModal;
+    EXPECT_TRUE(stillShown);
+
+    dialog->Show();
+    ProcessEvents();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(dialog->ShowModal(), mrNone);
+    EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(dialog->Visible());
+    dialog->Close();
 }
 
 // A closed window gives back the image it was painted into; the next show

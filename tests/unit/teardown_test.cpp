@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QMenuBar>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -28,6 +30,9 @@ FormDef WindowWithPanel(std::string_view name, int left) {
             .clientSize = definitions::Size{200, 120},
             .borderStyle = bsSingle,
             .borderIcons = biSystemMenu,
+            .menu = definitions::MenuDef{.name = "Menu",
+                                         .items = {{.name = "Item", .caption = "Item"},
+                                                   {.name = "Other", .caption = "Other"}}},
             .elements = {{.kind = Kind::Panel,
                           .name = "Panel",
                           .left = 10,
@@ -61,7 +66,21 @@ const Order orders[] = {
     {"LabelsBeforeThePanel", true, {"main.OnPanel", "main.OnClient", "main.Panel", "owned", "main"}},
     {"OwnedPanelThenMain", true, {"owned.Panel", "main", "owned.OnPanel", "owned"}},
     {"PanelsOnly", true, {"owned.Panel", "main.Panel"}},  // the rest goes with the application
+    {"MenuItemThenMenu", true, {"main.Item", "main.Menu", "owned.Other", "main", "owned"}},
+    {"MenuBeforeItsItems", true, {"owned.Menu", "owned.Item", "main"}},
+    // A panel's view destroyed on the window system's side first, as its Qt
+    // parent would destroy it: the panel must not destroy it again.
+    {"PanelViewFirst", true, {"main.Panel:view", "main.Panel", "owned.Panel:view", "main", "owned"}},
 };
+
+// What a person or a screen reader may do after each step: press every item
+// of every menu bar still shown.
+void PressEveryMenuItem() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* bar = window->findChild<QMenuBar*>())
+            for (QAction* action : bar->actions()) action->trigger();
+    ProcessEvents();
+}
 
 // Every element is asked for its accessible interface first, as a screen
 // reader asks, so that the registry holds an entry for each.
@@ -70,16 +89,20 @@ void RunOrder(const Order& order) {
     for (const char* key : {"main", "owned"}) {
         TForm* form = CreateWindow(WindowWithPanel(key, key[0] == 'm' ? 40 : 300));
         objects[key] = form;
-        for (const char* element : {"Panel", "OnPanel", "OnClient"})
+        for (const char* element : {"Panel", "OnPanel", "OnClient", "Menu", "Item", "Other"})
             objects[std::string(key) + "." + element] = form->FindComponent(element);
         if (order.shown) {
             ShowAndWait(*form);
             form->ForEachControl([](TControl& control) { classlib_qt::accessibility::InterfaceOf(control); });
         }
     }
-    for (const char* step : order.steps) {
-        delete objects.at(step);
+    for (std::string step : order.steps) {
+        if (step.ends_with(":view"))
+            delete classlib_qt::ViewOf(*static_cast<TControl*>(objects.at(step.substr(0, step.find(':')))));
+        else
+            delete objects.at(step);
         ProcessEvents();
+        PressEveryMenuItem();
     }
     Application->Finalize();
 }

@@ -6,6 +6,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWindow>
+#include <functional>
+#include <vector>
 
 #include "index/wendorixu.h"
 #include "tests/unit/support.h"
@@ -151,6 +153,52 @@ TEST(Sizes, AFrameChangedLaterKeepsTheClientAreaTheWindowManagerGave) {
     form->ResizedTo(202, 125);
     EXPECT_EQ(QSize(form->ClientWidth(), form->ClientHeight()), QSize(200, 100));
 }
+
+// A window's colour and font are its controls' to take; its sizes stay,
+// by whichever of the two it was sized, and as the user last resized it.
+struct LookChange {
+    const char* name;
+    bool byClient;
+    bool resizedByTheUser;
+    std::function<void(TForm&)> change;
+};
+
+void PrintTo(const LookChange& c, std::ostream* os) { *os << c.name; }
+
+class SizesAfterALookChange : public testing::TestWithParam<LookChange> {};
+
+TEST_P(SizesAfterALookChange, StayAsTheyWere) {
+    definitions::FormDef definition{.name = "look", .left = 50, .top = 40};
+    if (GetParam().byClient)
+        definition.clientSize = definitions::Size{200, 100};
+    else
+        definition.outerSize = definitions::Size{300, 200};
+    auto form = BuildForm(definition);
+    ShowAndWait(*form);
+    if (GetParam().resizedByTheUser) {
+        form->Window()->windowHandle()->resize(260, 150);
+        ProcessEvents();
+    }
+    auto sizes = [&] {
+        return std::vector<int>{form->Width(), form->Height(), form->ClientWidth(), form->ClientHeight()};
+    };
+    const std::vector<int> before = sizes();
+    const QSize shown = form->Window()->size();
+    GetParam().change(*form);
+    ProcessEvents();
+    EXPECT_EQ(sizes(), before);
+    EXPECT_EQ(form->Window()->size(), shown);
+    form->Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, SizesAfterALookChange,
+    testing::Values(LookChange{"ColourByClient", true, false, [](TForm& f) { f.SetColor(clWhite); }},
+                    LookChange{"FontByClient", true, false, [](TForm& f) { f.SetFont(TFont{.Height = -20}); }},
+                    LookChange{"ColourAfterTheUsersResize", false, true, [](TForm& f) { f.SetColor(clWhite); }},
+                    LookChange{"FontAfterTheUsersResize", false, true,
+                               [](TForm& f) { f.SetFont(TFont{.Height = -20}); }}),
+    [](const testing::TestParamInfo<LookChange>& p) { return std::string(p.param.name); });
 
 TEST(SingleFrame, FixedSizeAndNeverScrolls) {
     auto form = BuildForm(OneBlockWindow(bsSingle, QRect(0, 0, 500, 400)));

@@ -7,6 +7,10 @@
 #   slow-reader  a screen reader that answers late for every key the program
 #                passes it (slow_listener.py): the keys still reach the
 #                program, and its stderr stays empty
+#   dialog-role  a window shown modally reads as a dialog whatever its frame:
+#                "Zdzisław Pomurkiewicz", whose frame has a minimise and a
+#                maximise box, as the fixed "Halina Wirgalska" does
+#                (dialog_reader.py)
 #   global-menu  the menu bar stays in the window and asks the bus for no
 #                global menu (com.canonical.AppMenu.Registrar), which would
 #                cost a round trip at start-up
@@ -31,6 +35,14 @@ modal-menu)
     result=$(timeout 60 /usr/bin/python3 "$here/modal_reader.py" Wenderal "Janusz Bredowski" 2>&1)
     status=$?
     ((status == 0)) && [[ ${result##*$'\n'} == held:* ]] || x11_fail "screen reader (status $status): ${result:-no answer}"
+    x11_log "${result##*$'\n'}"
+    x11_quit_with_alt_k
+    ;;
+dialog-role)
+    x11_start_index "$exe"
+    result=$(timeout 60 /usr/bin/python3 "$here/dialog_reader.py" Wenderal "Zdzisław Pomurkiewicz" "Halina Wirgalska" 2>&1)
+    status=$?
+    ((status == 0)) && [[ ${result##*$'\n'} == dialogs:* ]] || x11_fail "screen reader (status $status): ${result:-no answer}"
     x11_log "${result##*$'\n'}"
     x11_quit_with_alt_k
     ;;

@@ -1,48 +1,96 @@
 #!/usr/bin/env bash
-# Without a window manager nobody hands the keyboard back when a modal window
-# closes: the program must give it to the index itself.  A champion's window
-# and the author window are opened and closed by a close request (what a
-# window manager's close box sends); after each, the keyboard reaches the
-# index: Alt+A opens the author window, then Alt+K ends the program.  The
-# pointer is kept off the index, so that keys cannot reach it by the pointer.
+# The keyboard around a modal show, where nobody but the program hands it on:
+# without a window manager.  A champion's window is opened by a click on its
+# entry; CASE is how it ends:
+#   close-request  a close request (what a window manager's close box sends)
+#                  closes it, and so the author window (Alt+A) after it; after
+#                  each the keyboard is back on the index, which had it before
+#   focus-stolen   another client moves the keyboard focus to the blocked
+#                  index (xdotool windowfocus): the index hands it to the
+#                  shown window, which Alt+F4 then closes
+#   unmapped       another client unmaps the shown window (xdotool
+#                  windowunmap): its modal show ends as a close would, and the
+#                  index takes clicks and keys again
+#   unmapped-MANAGER  the same under a window manager (openbox, metacity,
+#                  icewm, fluxbox), which then drops the window
+# Each case ends with Alt+K, typed where the keyboard is, ending the program.
+# The pointer is kept off the index, so that keys cannot reach it by the
+# pointer.
 #
-# usage: focus_test.sh PATH-TO-wenderal PATH-TO-x11_close_request
+# usage: focus_test.sh PATH-TO-wenderal PATH-TO-x11_close_request CASE
 set -u
-exe=${1:?usage: focus_test.sh PATH-TO-wenderal PATH-TO-x11_close_request}
-X11_CLOSE_REQUEST=${2:?usage: focus_test.sh PATH-TO-wenderal PATH-TO-x11_close_request}
+exe=${1:?usage: focus_test.sh PATH-TO-wenderal PATH-TO-x11_close_request CASE}
+X11_CLOSE_REQUEST=${2:?usage: focus_test.sh PATH-TO-wenderal PATH-TO-x11_close_request CASE}
+case=${3:?usage: focus_test.sh PATH-TO-wenderal PATH-TO-x11_close_request CASE}
+X11_TEST_NAME=focus_test.$case
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
 X11_WINDOW_MANAGER=none
+[[ $case == unmapped-* ]] && X11_WINDOW_MANAGER=${case#unmapped-}
 x11_session_start
 x11_start_index "$exe"
 away() { xdotool mousemove 1270 1010; }
+keys() { xdotool key --delay 60 "$@"; }
+focus_is() { [[ $(x11_focus_window) == "$(($1))" ]]; }
 
-# Closes WID (titled TITLE) by a close request and checks where the keyboard went.
-close_modal() {
-    x11_close_request "$1" || x11_fail "could not send a close request to \"$2\""
-    x11_wait_gone "$1" 5 || x11_fail "\"$2\" was still shown 5s after a close request"
+# Clicks the entry at panel Top Y, and prints the window titled TITLE that it
+# opens once it is mapped.
+open_entry() {
+    local d
+    xdotool mousemove $((cx - 2 + 136 + 10)) $((top + $1 - 7 + 6)) && sleep 0.15 && xdotool click 1
+    d=$(x11_wait_window "$2" 5) || x11_fail "a click on the entry at Top $1 did not open \"$2\""
+    x11_wait_mapped "$d" || x11_fail "\"$2\" was not mapped"
     away
-    focus_is_index() { [[ $(x11_focus_window) == "$((wid))" ]]; }
-    x11_poll 2 focus_is_index ||
-        x11_log "after \"$2\" closed the keyboard focus is on $(x11_focus_window), not the index ($((wid)))"
+    printf '%s\n' "$d"
 }
 
-X11_CASE=detail
-xdotool mousemove $((cx - 2 + 136 + 10)) $((top + 56 - 7 + 6)) && sleep 0.15 && xdotool click 1
-d=$(x11_wait_window "Halina Wirgalska" 5) || x11_fail "a click on the entry at Top 56 did not open \"Halina Wirgalska\""
-x11_wait_mapped "$d" || x11_fail "\"Halina Wirgalska\" was not mapped"
-close_modal "$d" "Halina Wirgalska"
+# After WINDOW (titled TITLE) went, the keyboard is back on the index.
+keyboard_back() {
+    x11_poll 3 focus_is "$wid" ||
+        x11_fail "after \"$2\" went, the keyboard focus is on $(x11_focus_window), not on the index ($((wid)))"
+}
 
-X11_CASE=author
-xdotool key --delay 60 alt+a
-d=$(x11_wait_window "Autor programu" 5) ||
-    x11_fail "once \"Halina Wirgalska\" was closed, Alt+A did not reach the index (keyboard focus: $(x11_focus_window))"
-x11_wait_mapped "$d" || x11_fail "\"Autor programu\" was not mapped"
-close_modal "$d" "Autor programu"
+X11_CASE=open
+d=$(open_entry 56 "Halina Wirgalska") || exit 1
+focus_is "$d" || x11_poll 3 focus_is "$d" || x11_fail "the shown window does not have the keyboard: $(x11_focus_window)"
+
+case $case in
+close-request)
+    x11_close_request "$d" || x11_fail "could not send a close request to \"Halina Wirgalska\""
+    x11_wait_gone "$d" 5 || x11_fail "\"Halina Wirgalska\" was still shown 5s after a close request"
+    keyboard_back "$d" "Halina Wirgalska"
+    X11_CASE=author
+    keys alt+a
+    d=$(x11_wait_window "Autor programu" 5) ||
+        x11_fail "once \"Halina Wirgalska\" was closed, Alt+A did not reach the index (keyboard focus: $(x11_focus_window))"
+    x11_wait_mapped "$d" || x11_fail "\"Autor programu\" was not mapped"
+    x11_close_request "$d" || x11_fail "could not send a close request to \"Autor programu\""
+    x11_wait_gone "$d" 5 || x11_fail "\"Autor programu\" was still shown 5s after a close request"
+    keyboard_back "$d" "Autor programu"
+    ;;
+focus-stolen)
+    xdotool windowfocus --sync "$wid" 2>/dev/null
+    x11_poll 3 focus_is "$d" ||
+        x11_fail "the keyboard focus given to the blocked index stayed on $(x11_focus_window), not on the shown window ($((d)))"
+    keys alt+F4
+    x11_wait_gone "$d" 5 || x11_fail "Alt+F4 did not close \"Halina Wirgalska\" (keyboard focus: $(x11_focus_window))"
+    keyboard_back "$d" "Halina Wirgalska"
+    ;;
+unmapped*)
+    xdotool windowunmap "$d"
+    x11_wait_gone "$d" 5 || x11_fail "\"Halina Wirgalska\" was still mapped 5s after it was unmapped"
+    # The index takes clicks again: the entry below opens its window.
+    X11_CASE=click
+    o=$(open_entry 72 "Janusz Bredowski") || exit 1
+    x11_close_request "$o" || x11_fail "could not send a close request to \"Janusz Bredowski\""
+    x11_wait_gone "$o" 5 || x11_fail "\"Janusz Bredowski\" was still shown 5s after a close request"
+    keyboard_back "$o" "Janusz Bredowski"
+    ;;
+*) x11_log "unknown case $case"; exit 2 ;;
+esac
 
 X11_CASE=quit
-xdotool key --delay 60 alt+k
-x11_wait_exit "$X11_APP_PID" 5 ||
-    x11_fail "once \"Autor programu\" was closed, Alt+K did not end the program (keyboard focus: $(x11_focus_window))"
+keys alt+k
+x11_wait_exit "$X11_APP_PID" 5 || x11_fail "Alt+K did not end the program (keyboard focus: $(x11_focus_window))"
 ((X11_EXIT_STATUS == 0)) || x11_fail "the program exited with status $X11_EXIT_STATUS after Alt+K, expected 0"
 x11_log "ok"
