@@ -14,7 +14,7 @@ seconds=${1:-60}
 
 build=$root/build-fuzz
 cmake -S tests/fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 
 # The first folder collects what the fuzzer finds worth keeping between runs;
 # the others are read only.
