@@ -7,6 +7,7 @@
 # tests/fuzz/regressions/ to be committed, where the unit tests replay it.
 # Run after tools/setup.sh, which installs clang and its fuzzer runtime.
 # Usage: tools/ci-fuzz.sh [SECONDS]        (default 60)
+#        tools/ci-fuzz.sh --build-only
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -14,7 +15,8 @@ seconds=${1:-60}
 
 build=$root/build-fuzz
 cmake -S tests/fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+if [[ $seconds == --build-only ]]; then exit 0; fi
 
 # The first folder collects what the fuzzer finds worth keeping between runs;
 # the others are read only.

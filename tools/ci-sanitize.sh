@@ -6,6 +6,7 @@
 # clang initialises at run time namespace-scope objects that g++ builds at
 # compile time, so the order checks see more with it. Run after tools/setup.sh.
 # Usage: tools/ci-sanitize.sh [ctest arguments...]
+#        tools/ci-sanitize.sh --build-only
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -15,7 +16,8 @@ if [[ -f build-asan/CMakeCache.txt ]] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang+
   rm -rf build-asan
 fi
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-asan -DWENDERAL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build build-asan -j "$(nproc)"
+cmake --build build-asan -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+if [[ ${1:-} == --build-only ]]; then exit 0; fi
 
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:print_stacktrace=1:detect_stack_use_after_return=1:check_initialization_order=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"

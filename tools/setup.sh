@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the program and its tests need from Debian 12's packages
 # (with sudo when not root), then configures and builds in ./build.
-# Usage: tools/setup.sh            build the program and its tests
+# Usage: tools/setup.sh              build the program and its tests
+#        tools/setup.sh --packages   only install what is missing
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -41,5 +42,6 @@ if ((${#missing[@]})); then
   fi
 fi
 
+if [[ ${1:-} == --packages ]]; then exit 0; fi
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)"

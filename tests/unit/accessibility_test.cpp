@@ -6,12 +6,15 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
 #include "app/registry.h"
 #include "app/startup.h"
+#include "tests/unit/index_table.h"
 #include "tests/unit/support.h"
 
 namespace {
@@ -53,24 +56,6 @@ std::vector<Node> Elements(TForm& form) {
     return elements;
 }
 
-struct Entry {
-    const char* text;
-    TForm* window;
-};
-
-std::vector<Entry> IndexEntries() {
-#define ACCESSIBILITY_TEST_ENTRY(top, left, entry, text, disciplineTop, discipline, disciplineText, window) \
-    {text, window},
-    return {WENDORIX_ENTRIES(ACCESSIBILITY_TEST_ENTRY)};
-#undef ACCESSIBILITY_TEST_ENTRY
-}
-
-const char* const games[] = {
-    "1928   Amsterdam", "1932   Los Angeles", "1952   Helsinki",  "1956   Melbourne", "1960   Rzym",
-    "1964   Tokio",     "1968   Meksyk",      "1972   Sapporo",   "1972   Monachium", "1976   Montreal",
-    "1980   Moskwa",    "1988   Seul",        "1992   Barcelona", "1996   Atlanta",   "2000   Sydney  ",
-};
-
 const Node* Named(const std::vector<Node>& nodes, std::string_view name, QAccessible::Role role) {
     for (const Node& node : nodes)
         if (node.name == name && node.role == role) return &node;
@@ -102,7 +87,8 @@ TEST_F(Accessibility, TheIndexReadsAsTextWithAButtonPerEntry) {
     EXPECT_EQ(elements.size(), 1u + 208u);
 
     EXPECT_NE(Named(elements, "POLSCY WENDERAL OLIMPIJSCY", QAccessible::StaticText), nullptr);
-    for (const char* text : games) EXPECT_NE(Named(elements, text, QAccessible::StaticText), nullptr) << text;
+    for (const index_table::Games& g : index_table::games)
+        EXPECT_NE(Named(elements, g.text, QAccessible::StaticText), nullptr) << g.text;
     EXPECT_NE(Named(elements, "podnoszenie ciężarów", QAccessible::StaticText), nullptr);
 
     std::vector<std::string> buttons, expected;
@@ -116,9 +102,46 @@ TEST_F(Accessibility, TheIndexReadsAsTextWithAButtonPerEntry) {
         // Nothing takes the keyboard focus, as with the mouse.
         EXPECT_FALSE(node.iface->state().focusable) << node.name;
     }
-    for (const Entry& e : IndexEntries()) expected.push_back(e.text);
+    // From the top down, as the index lists them.
+    for (const index_table::Entry& e : index_table::entries) expected.push_back(e.text);
     EXPECT_EQ(buttons, expected);
     EXPECT_NE(Named(elements, "Irena Gardelmajer (1)", QAccessible::Button), nullptr);
+}
+
+// An element's box is given on the screen, where a magnifier or a reader's
+// highlight goes: for an entry on the scrolled panel, where it stands now.
+TEST_F(Accessibility, AnEntrysBoxIsWhereItStandsOnTheScreen) {
+    auto* entry = dynamic_cast<TLabel*>(wendorix->FindComponent("Label3"));  // "Halina Wirgalska"
+    ASSERT_NE(entry, nullptr);
+    QAccessibleInterface* iface = classlib_qt::accessibility::InterfaceOf(*entry);
+    ASSERT_NE(iface, nullptr);
+    QScrollBar* bar = wendorix->Window()->Scroller()->verticalScrollBar();
+    std::vector<QRect> boxes;
+    for (int scrolled : {0, 40}) {
+        bar->setValue(scrolled);
+        testing_support::ProcessEvents();
+        const QRect inClient = testing_support::RectInClient(*entry, *wendorix);
+        const QRect onScreen(testing_support::ClientOf(*wendorix)->mapToGlobal(inClient.topLeft()), inClient.size());
+        EXPECT_EQ(iface->rect(), onScreen) << "scrolled by " << scrolled;
+        EXPECT_EQ(iface->rect().size(), QSize(entry->Width(), entry->Height()));
+        boxes.push_back(iface->rect());
+    }
+    EXPECT_EQ(boxes[1], boxes[0].translated(0, -40));
+    bar->setValue(0);
+}
+
+// A window's elements read as on the screen while it is shown, and as not
+// there once it is closed.
+TEST_F(Accessibility, AClosedWindowsElementsReadAsInvisible) {
+    auto invisible = [] {
+        std::vector<bool> states;
+        for (const Node& node : Elements(*molterna)) states.push_back(node.iface->state().invisible != 0);
+        return states;
+    };
+    std::vector<bool> whileShown;
+    testing_support::ShowModalAndThen(*molterna, [&] { whileShown = invisible(); });
+    EXPECT_EQ(whileShown, std::vector<bool>(4, false));  // title, birth line, text, picture
+    EXPECT_EQ(invisible(), std::vector<bool>(4, true));
 }
 
 // The press returns at once; the window then opens modally, as for a click.

@@ -330,4 +330,16 @@ TEST(Builder, ElementThatNoFieldPointsAtThrows) {
     EXPECT_NE(leftOut.find("Inner"), std::string::npos) << leftOut;
 }
 
+// A window needs a size, either its client area's or its outer one.
+TEST(Builder, ADefinitionWithNoSizeThrowsNamingTheWindow) {
+    std::string message;
+    try {
+        BuildForm({.name = "unsized", .caption = "Bez rozmiaru", .elements = {{.name = "Text", .caption = "x"}}});
+    } catch (const std::logic_error& e) {
+        message = e.what();
+    }
+    EXPECT_NE(message.find("unsized"), std::string::npos) << message;
+    EXPECT_NE(message.find("no size"), std::string::npos) << message;
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-// The 83 detail windows against the catalogue's tables, and the rule that no
+// The detail windows against the catalogue's tables, and the rule that no
 // text of theirs is hidden: cut off by its box, covered by a later element,
 // or running past the client area.
 #include <gtest/gtest.h>
@@ -277,11 +277,11 @@ TEST(DetailWindows, RegistryHoldsEveryWindowOnceInCreationOrder) {
     ASSERT_FALSE(windows.empty());
     EXPECT_EQ(windows.front()->Name(), "wendorix");
     EXPECT_EQ(Application->MainForm(), wendorix);
-    EXPECT_EQ(windows.size(), 85u);  // the index window, 83 detail windows, the author window
+    EXPECT_EQ(windows.size(), std::size(rows) + 2);  // the index window, a detail window per row, the author window
     for (const Row& row : rows) EXPECT_NE(Window(row.key), nullptr) << row.key;
     EXPECT_EQ(Window("noga10"), noga10);
     EXPECT_EQ(Window("siatka12"), siatka12);
-    EXPECT_EQ(Window("borak"), windows[83]);
+    EXPECT_EQ(Window("borak"), windows[windows.size() - 2]);  // the last detail window, made before the author's
     EXPECT_EQ(Window("mirlan"), windows.back());
 }
 

@@ -61,7 +61,7 @@ TEST(Endurance, EveryWindowShownModallyAndClosedFiveHundredTimes) {
     std::vector<TForm*> order;
     for (TForm* form : forms)
         if (form != wendorix) order.push_back(form);
-    ASSERT_EQ(order.size(), 84u);  // 83 detail windows and the author window
+    ASSERT_EQ(order.size(), testing_support::Windows().size() - 1);  // every detail window and the author window
     const std::set<TForm*> formsAtStart(forms.begin(), forms.end());
     // Each window is made at its first show, then kept: the first round makes
     // them, and no later round makes or loses any.

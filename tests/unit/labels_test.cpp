@@ -2,6 +2,7 @@
 // and colour they take from their parent, clicks, cursor and focus.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QTest>
@@ -140,6 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
     Labels, LabelRules,
     testing::Values(LabelCase{.name = "SingleLineAutoSize", .caption = "Hello world", .lines = {"Hello world"}},
                     LabelCase{.name = "SingleLineKeepsSpaces", .caption = "a   b", .lines = {"a   b"}},
+                    // The line-breaking rules are text_layout_test's; these two prove that a
+                    // label breaks by its font's own measures, to the pixel.
                     LabelCase{.name = "WrapsAtSpaceWhenLineFitsExactly",
                               .caption = "abc abc abc",
                               .wordWrap = true,
@@ -151,26 +154,6 @@ INSTANTIATE_TEST_SUITE_P(
                               .widthOf = "abc abc",
                               .widthDelta = -1,
                               .lines = {"abc", "abc", "abc"}},
-                    LabelCase{.name = "RunOfSpacesInsideLineKept",
-                              .caption = "abc   abc abc",
-                              .wordWrap = true,
-                              .widthOf = "abc   abc",
-                              .lines = {"abc   abc", "abc"}},
-                    LabelCase{.name = "RunOfSpacesAtBreakDropped",
-                              .caption = "abc   abc",
-                              .wordWrap = true,
-                              .widthOf = "abc  ",
-                              .lines = {"abc", "abc"}},
-                    LabelCase{.name = "NoBreakInsideWord",
-                              .caption = "abc-abc abc",
-                              .wordWrap = true,
-                              .widthOf = "abc-",
-                              .lines = {"abc-abc", "abc"}},
-                    LabelCase{.name = "LongWordAloneAutoSizeTakesItsWidth",
-                              .caption = "ab abcdefghijklmnopqrst ab",
-                              .wordWrap = true,
-                              .widthOf = "ab ab",
-                              .lines = {"ab", "abcdefghijklmnopqrst", "ab"}},
                     LabelCase{.name = "LongWordAloneCutAtRightEdge",
                               .caption = "ab abcdefghijklmnopqrst ab",
                               .wordWrap = true,
@@ -387,6 +370,70 @@ TEST(LabelOverPanel, TakesTheClickWhereItCoversThePanel) {
     EXPECT_EQ(labelClicks, 2);
     EXPECT_EQ(panelLabelClicks, 1);
     form->Window()->hide();
+}
+
+// Of two labels that overlap in one container the later lies on top: where
+// they overlap, the click is its own, and so is what a reader finds there.
+TEST(OverlappingLabels, TheLaterIsOnTopForClicksAndReaders) {
+    std::vector<std::string> clicked;
+    auto block = [](std::string_view name, int left, int top) {
+        return ElementDef{.name = name,
+                          .left = left,
+                          .top = top,
+                          .width = 60,
+                          .height = 20,
+                          .caption = name,
+                          .autoSize = false,
+                          .onClick = name};
+    };
+    auto form = BuildForm({.name = "overlap",
+                           .clientSize = definitions::Size{200, 100},
+                           .elements = {block("Earlier", 20, 20), block("Later", 50, 30)}},
+                          {{"Earlier", [&](TObject*) { clicked.push_back("Earlier"); }},
+                           {"Later", [&](TObject*) { clicked.push_back("Later"); }}});
+    ShowAndWait(*form);
+    auto* earlier = Find<TLabel>(*form, "Earlier");
+    auto* later = Find<TLabel>(*form, "Later");
+    MouseClick(earlier, Qt::LeftButton, QPoint(40, 15));  // where both are
+    MouseClick(earlier, Qt::LeftButton, QPoint(5, 5));    // where only the earlier is
+    ProcessEvents();
+    EXPECT_EQ(clicked, (std::vector<std::string>{"Later", "Earlier"}));
+
+    QAccessibleInterface* client = QAccessible::queryAccessibleInterface(ClientOf(*form));
+    ASSERT_NE(client, nullptr);
+    const QPoint both = ClientOf(*form)->mapToGlobal(QPoint(60, 35));
+    const QPoint earlierOnly = ClientOf(*form)->mapToGlobal(QPoint(25, 25));
+    EXPECT_EQ(client->childAt(both.x(), both.y()), classlib_qt::accessibility::InterfaceOf(*later));
+    EXPECT_EQ(client->childAt(earlierOnly.x(), earlierOnly.y()), classlib_qt::accessibility::InterfaceOf(*earlier));
+    form->Window()->hide();
+}
+
+// Measures are kept per font: a bold text is as wide as the bold face makes
+// it, also where the same text was measured in the regular face before, and
+// another size measures anew.
+TEST(Label, EachFontMeasuresItsOwnText) {
+    struct Measured {
+        const char* name;
+        TFont font;
+    };
+    const Measured measured[] = {{"Regular", plain},
+                                 {"Bold", TFont{.Style = fsBold}},
+                                 {"Larger", TFont{.Height = -13}},
+                                 {"LargerBold", TFont{.Height = -13, .Style = fsBold}}};
+    const std::string text = "Wojciech Molterna";
+    FormDef def{.name = "fonts", .clientSize = definitions::Size{300, 100}};
+    for (const Measured& m : measured)
+        def.elements.push_back(
+            {.name = m.name, .top = 20 * static_cast<int>(def.elements.size()), .caption = text, .font = m.font});
+    auto form = BuildForm(def);
+    std::vector<int> widths, expected;
+    for (const Measured& m : measured) {
+        widths.push_back(Find<TLabel>(*form, m.name)->Width());
+        expected.push_back(Advance(m.font, text));
+    }
+    EXPECT_EQ(widths, expected);
+    EXPECT_LT(expected[0], expected[1]);  // bold is wider
+    EXPECT_LT(expected[0], expected[2]);
 }
 
 TEST_F(LabelInput, RepeatedClicksEachRunOnClick) {

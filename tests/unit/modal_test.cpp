@@ -288,18 +288,20 @@ void PrintTo(const CloseKey& c, std::ostream* os) { *os << c.name; }
 
 class CloseKeys : public testing::TestWithParam<CloseKey> {};
 
+// Whether the loop still runs is seen from inside it: a timer posted after
+// the key has been handled fires only while the modal loop goes on.
 TEST_P(CloseKeys, CloseTheWindowOrNot) {
     auto form = BuildForm(Dialog());
     bool shownAfterKey = false, stillLooping = false, ended = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, form->Window(), [&] {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_F4, GetParam().modifiers, QString(), GetParam().autoRepeat);
         QApplication::sendEvent(form->Window(), &press);
         ProcessEvents();
         shownAfterKey = form->Visible();
-    });
-    QTimer::singleShot(1000, [&] {
-        stillLooping = !ended;
-        if (form->Visible()) form->Window()->close();
+        QTimer::singleShot(0, form->Window(), [&] {
+            stillLooping = !ended;
+            if (form->Visible()) form->Window()->close();
+        });
     });
     form->ShowModal();
     ended = true;

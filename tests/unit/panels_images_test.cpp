@@ -3,6 +3,8 @@
 // JPEG decoder, with the bad-data paths of both.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QPalette>
 #include <QtGlobal>
 #include <sstream>
 
@@ -40,6 +42,8 @@ TEST(Panel, ColourAndRaisedBevel) {
     ShowAndWait(*form);
     const QImage shown = GrabClient(*form);
     const QColor light = Painted(clBtnHighlight), dark = Painted(clBtnShadow), face = Painted(clBtnFace);
+    // The palette's darkest role would also make a dark edge, but not the one asked for.
+    ASSERT_NE(dark.rgb(), QGuiApplication::palette().color(QPalette::Active, QPalette::Shadow).rgb());
     ASSERT_NE(light, dark);
     const int l = 20, t = 20, r = 119, b = 79;
     for (int x = l; x < r; ++x) EXPECT_EQ(shown.pixelColor(x, t), light) << "top, x " << x;
@@ -210,9 +214,13 @@ const std::vector<BadCase>& BadCases() {
          }},
         {"CorruptHeader", WithSofHeightZero},
         {"CorruptScan", WithMarkerInScan},
+        // One pixel past the limit, across and down.
         {"TooLarge", [] { return EncodeJpeg(TJPEGImage::MaxSide + 1, 8, [](int, int) {
                               return Rgb{1, 2, 3};
                           }); }},
+        {"TooTall", [] { return EncodeJpeg(8, TJPEGImage::MaxSide + 1, [](int, int) {
+                             return Rgb{1, 2, 3};
+                         }); }},
     };
     return cases;
 }

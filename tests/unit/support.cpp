@@ -1,11 +1,15 @@
 #include "tests/unit/support.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
+
+#include <gtest/gtest.h>
 
 #include "app/registry.h"
 #include "app/startup.h"
@@ -106,6 +110,25 @@ int ShowModalAndThen(TForm& form, const std::function<void()>& whileShown) {
 
 void ProcessEvents() {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+QColor Painted(TColor color) {
+    struct SystemColourRole {
+        TColor color;
+        QPalette::ColorRole role;
+    };
+    static constexpr SystemColourRole roles[] = {
+        {clBtnFace, QPalette::Button},
+        {clWindowText, QPalette::WindowText},
+        {clBtnHighlight, QPalette::Light},
+        {clBtnShadow, QPalette::Dark},
+    };
+    if (!color.IsSystem()) return QColor(color.Red(), color.Green(), color.Blue());
+    if (color == clBackground) return QColor(0, 128, 128);
+    for (const SystemColourRole& r : roles)
+        if (r.color == color) return QColor::fromRgb(QGuiApplication::palette().color(QPalette::Active, r.role).rgb());
+    ADD_FAILURE() << "no palette role for system colour " << std::hex << color.value;
+    return {};
 }
 
 bool Near(QColor a, QColor b, int tolerance) {

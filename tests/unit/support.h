@@ -67,8 +67,11 @@ int ShowModalAndThen(TForm& form, const std::function<void()>& whileShown);
 // Lets queued window-system events be handled.
 void ProcessEvents();
 
-// The desktop value of a colour, as painted.
-inline QColor Painted(TColor color) { return classlib_qt::ToQColor(color); }
+// The colour a TColor is expected to paint in, worked out here rather than by
+// the class library: a fixed colour is its red, green and blue; a system
+// colour is the desktop palette's colour of the role that stands for it, and
+// the desktop background is teal.
+QColor Painted(TColor color);
 bool Near(QColor a, QColor b, int tolerance);
 
 // The smallest rectangle holding every pixel of `area` that is not exactly

@@ -200,6 +200,50 @@ INSTANTIATE_TEST_SUITE_P(
                                [](TForm& f) { f.SetFont(TFont{.Height = -20}); }}),
     [](const testing::TestParamInfo<LookChange>& p) { return std::string(p.param.name); });
 
+const definitions::MenuDef oneItemMenu{"Menu", {{"Item", "Plik"}}};
+
+// The menu bar lies outside the client area: a window sized by its client
+// area is as tall as that area, its frame and its menu bar.
+TEST(Sizes, AClientSizedWindowIsTallerByItsMenuBar) {
+    auto form = BuildForm(
+        {.name = "menu", .left = 50, .top = 40, .clientSize = definitions::Size{200, 100}, .menu = oneItemMenu});
+    ShowAndWait(*form);
+    const QMargins frame = form->Window()->windowHandle()->frameMargins();
+    const int bar = form->Window()->MenuBar()->height();
+    ASSERT_GT(bar, 0);
+    EXPECT_EQ(form->Width(), 200 + frame.left() + frame.right());
+    EXPECT_EQ(form->Height(), 100 + frame.top() + frame.bottom() + bar);
+    EXPECT_EQ(QSize(form->ClientWidth(), form->ClientHeight()), QSize(200, 100));
+    EXPECT_EQ(form->Window()->size(), QSize(200, 100 + bar));
+    form->Window()->hide();
+}
+
+// A window sized by its outer size keeps for its client area what the frame
+// and the menu bar leave: an element as tall as that fits without scrolling,
+// one pixel taller does not.
+TEST(Sizes, TheClientAreaOfAnOuterSizedWindowLeavesOutTheMenuBar) {
+    for (const int past : {0, 1}) {
+        SCOPED_TRACE(past ? "one pixel taller" : "as tall");
+        auto form = BuildForm({.name = "menu",
+                               .left = 50,
+                               .top = 40,
+                               .outerSize = definitions::Size{300, 200},
+                               .menu = oneItemMenu,
+                               .elements = {Block("Block", QRect(0, 0, 10, 10))}});
+        ShowAndWait(*form);
+        const QMargins frame = form->Window()->windowHandle()->frameMargins();
+        const int bar = form->Window()->MenuBar()->height();
+        const int clientHeight = 200 - frame.top() - frame.bottom() - bar;
+        EXPECT_EQ(form->ClientHeight(), clientHeight);
+        EXPECT_EQ(form->Window()->Scroller()->geometry().top(), bar);
+        Find<TLabel>(*form, "Block")->SetBounds(0, 0, 10, clientHeight + past);
+        ProcessEvents();
+        EXPECT_EQ(form->Window()->Scroller()->verticalScrollBar()->isVisible(), past == 1);
+        EXPECT_EQ(form->Window()->Scroller()->viewport()->height(), clientHeight);
+        form->Window()->hide();
+    }
+}
+
 TEST(SingleFrame, FixedSizeAndNeverScrolls) {
     auto form = BuildForm(OneBlockWindow(bsSingle, QRect(0, 0, 500, 400)));
     ShowAndWait(*form);

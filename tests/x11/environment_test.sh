@@ -4,6 +4,7 @@
 # program prints nothing.  CASE is one of
 #   wayland        QT_QPA_PLATFORM=wayland, as Wayland sessions export it:
 #                  the program runs through X11
+#   wayland-egl    QT_QPA_PLATFORM=wayland-egl, another of Wayland's platform names
 #   wayland-list   QT_QPA_PLATFORM="wayland;xcb"
 #   xcb-display    QT_QPA_PLATFORM=xcb:display=:N and no DISPLAY
 #   display-option Qt's own option -display :N on the command line, no DISPLAY
@@ -15,6 +16,7 @@
 #                  the legacy title WM_NAME of a window with Polish letters
 #                  reads as its title, like _NET_WM_NAME, and tools that search
 #                  titles find it
+#   16-bit         a display of 16 bits of colour, the fewest the program draws on
 #   no-runtime-dir XDG_RUNTIME_DIR unset, as on a bare virtual display, and
 #                  TMPDIR an empty folder: once the program has shown a
 #                  champion's window and quit, the folder is empty again (Qt
@@ -33,11 +35,13 @@ index_caption="POLSCY WENDERAL OLIMPIJSCY"
 # An entry whose window's title has letters outside Latin-1 (panel Top, title).
 polish_top=312 polish_title="Irena Gardelmajer-Ferlińska"
 
+[[ $case == 16-bit ]] && X11_SCREEN_GEOMETRY=1280x1024x16
 x11_session_start
 locale_case=0 runtime_case=0
 arguments=()
 case $case in
     wayland) environment=(QT_QPA_PLATFORM=wayland) ;;
+    wayland-egl) environment=(QT_QPA_PLATFORM=wayland-egl) ;;
     wayland-list) environment=("QT_QPA_PLATFORM=wayland;xcb") ;;
     xcb-display) environment=(-u DISPLAY "QT_QPA_PLATFORM=xcb:display=$DISPLAY") ;;
     display-option) environment=(-u DISPLAY) arguments=(-display "$DISPLAY") ;;
@@ -46,6 +50,7 @@ case $case in
     lang-POSIX) environment=(-u LC_ALL -u LC_CTYPE LANG=POSIX) locale_case=1 ;;
     lang-unknown) environment=(-u LC_ALL -u LC_CTYPE LANG=xx_YY.UTF-8) locale_case=1 ;;
     lc-all-C) environment=(LC_ALL=C LANG=C.UTF-8) locale_case=1 ;;
+    16-bit) environment=() ;;
     no-runtime-dir)
         mkdir "$X11_TMP/tmp"
         environment=(-u XDG_RUNTIME_DIR "TMPDIR=$X11_TMP/tmp") runtime_case=1

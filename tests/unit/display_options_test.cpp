@@ -1,0 +1,79 @@
+// Qt's options that choose the display or the platform are taken from the
+// command line into the environment before Qt starts; everything else is
+// left on the command line, in its order.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "classlib/qt/platform.h"
+
+namespace {
+
+struct OptionsCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::vector<std::string> kept;
+    std::optional<std::string> display;   // DISPLAY afterwards; none: as before
+    std::optional<std::string> platform;  // QT_QPA_PLATFORM afterwards; none: as before
+};
+
+void PrintTo(const OptionsCase& c, std::ostream* os) { *os << c.name; }
+
+class DisplayOptions : public testing::TestWithParam<OptionsCase> {
+protected:
+    static constexpr const char* before = "before";
+    void SetUp() override {
+        for (const char* name : {"DISPLAY", "QT_QPA_PLATFORM"}) {
+            const char* value = std::getenv(name);
+            saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+            setenv(name, before, 1);
+        }
+    }
+    void TearDown() override {
+        for (const auto& [name, value] : saved_)
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST_P(DisplayOptions, TakenIntoTheEnvironment) {
+    const OptionsCase& c = GetParam();
+    std::vector<std::string> storage = c.arguments;
+    std::vector<char*> argv;
+    for (std::string& argument : storage) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    int argc = static_cast<int>(storage.size());
+
+    classlib_qt::platform::TakeDisplayOptions(argc, argv.data());
+
+    std::vector<std::string> kept(argv.begin(), argv.begin() + argc);
+    EXPECT_EQ(kept, c.kept);
+    EXPECT_EQ(argv[static_cast<std::size_t>(argc)], nullptr);
+    EXPECT_STREQ(std::getenv("DISPLAY"), c.display.value_or(before).c_str());
+    EXPECT_STREQ(std::getenv("QT_QPA_PLATFORM"), c.platform.value_or(before).c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Startup, DisplayOptions,
+    testing::Values(
+        OptionsCase{"Display", {"wenderal", "-display", ":7"}, {"wenderal"}, ":7", {}},
+        OptionsCase{"DisplayWithTwoDashes", {"wenderal", "--display", ":7", "x"}, {"wenderal", "x"}, ":7", {}},
+        OptionsCase{"Platform", {"wenderal", "a", "-platform", "xcb", "b"}, {"wenderal", "a", "b"}, {}, "xcb"},
+        // An option with nothing after it names nothing: it stays, and the
+        // environment is as it was.
+        OptionsCase{"DisplayWithNothingAfterIt", {"wenderal", "-display"}, {"wenderal", "-display"}, {}, {}},
+        OptionsCase{
+            "PlatformWithNothingAfterIt", {"wenderal", "x", "-platform"}, {"wenderal", "x", "-platform"}, {}, {}},
+        OptionsCase{
+            "OtherOptionsStay", {"wenderal", "-reverse", "--help"}, {"wenderal", "-reverse", "--help"}, {}, {}}),
+    [](const testing::TestParamInfo<OptionsCase>& p) { return std::string(p.param.name); });
+
+}  // namespace
