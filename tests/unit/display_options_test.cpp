@@ -1,6 +1,6 @@
 // Qt's options that choose the display or the platform are taken from the
-// command line into the environment before Qt starts; everything else is
-// left on the command line, in its order.
+// command line before Qt starts, and the environment is left as it was;
+// everything else is left on the command line, in its order.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,8 +16,8 @@ struct OptionsCase {
     const char* name;
     std::vector<std::string> arguments;
     std::vector<std::string> kept;
-    std::optional<std::string> display;   // DISPLAY afterwards; none: as before
-    std::optional<std::string> platform;  // QT_QPA_PLATFORM afterwards; none: as before
+    std::string display;   // the display option taken; empty: none
+    std::string platform;  // the platform option taken; empty: none
 };
 
 void PrintTo(const OptionsCase& c, std::ostream* os) { *os << c.name; }
@@ -44,7 +44,7 @@ private:
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
-TEST_P(DisplayOptions, TakenIntoTheEnvironment) {
+TEST_P(DisplayOptions, TakenFromTheCommandLineAlone) {
     const OptionsCase& c = GetParam();
     std::vector<std::string> storage = c.arguments;
     std::vector<char*> argv;
@@ -52,13 +52,15 @@ TEST_P(DisplayOptions, TakenIntoTheEnvironment) {
     argv.push_back(nullptr);
     int argc = static_cast<int>(storage.size());
 
-    classlib_qt::platform::TakeDisplayOptions(argc, argv.data());
+    const auto taken = classlib_qt::platform::TakeDisplayOptions(argc, argv.data());
 
     std::vector<std::string> kept(argv.begin(), argv.begin() + argc);
     EXPECT_EQ(kept, c.kept);
     EXPECT_EQ(argv[static_cast<std::size_t>(argc)], nullptr);
-    EXPECT_STREQ(std::getenv("DISPLAY"), c.display.value_or(before).c_str());
-    EXPECT_STREQ(std::getenv("QT_QPA_PLATFORM"), c.platform.value_or(before).c_str());
+    EXPECT_EQ(taken.display, c.display);
+    EXPECT_EQ(taken.platform, c.platform);
+    EXPECT_STREQ(std::getenv("DISPLAY"), before);
+    EXPECT_STREQ(std::getenv("QT_QPA_PLATFORM"), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,8 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{"Display", {"wenderal", "-display", ":7"}, {"wenderal"}, ":7", {}},
         OptionsCase{"DisplayWithTwoDashes", {"wenderal", "--display", ":7", "x"}, {"wenderal", "x"}, ":7", {}},
         OptionsCase{"Platform", {"wenderal", "a", "-platform", "xcb", "b"}, {"wenderal", "a", "b"}, {}, "xcb"},
-        // An option with nothing after it names nothing: it stays, and the
-        // environment is as it was.
+        // An option with nothing after it names nothing: it stays.
         OptionsCase{"DisplayWithNothingAfterIt", {"wenderal", "-display"}, {"wenderal", "-display"}, {}, {}},
         OptionsCase{
             "PlatformWithNothingAfterIt", {"wenderal", "x", "-platform"}, {"wenderal", "x", "-platform"}, {}, {}},
