@@ -1,19 +1,19 @@
 // The application object: the window system's start and end, and the windows
 // it owns for the whole run.
 #include <QApplication>
-#include <QFontDatabase>
 #include <QIcon>
+#include <QImage>
 #include <QPalette>
 #include <QPixmap>
-#include <QStyleFactory>
 #include <QThreadPool>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
+#include "classlib/qt/font_configuration.h"
+#include "classlib/qt/style.h"
 #include "classlib/qt/views.h"
-#include "fonts.h"
 
 // Qt is given the program's name alone: of the command line, the program
 // honours only the display and the platform, taken into the environment
@@ -32,13 +32,6 @@ TApplication::TApplication() : TComponent(nullptr) {}
 
 // Qt cannot be ended from a static destructor; Run (or Finalize) ends it.
 TApplication::~TApplication() { (void)qt_.release(); }
-
-static void RegisterFont(std::span<const std::uint8_t> bytes) {
-    const QByteArray data =
-        QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-    if (QFontDatabase::addApplicationFontFromData(data) < 0)
-        Application->Report("the embedded font could not be loaded");
-}
 
 void TApplication::Report(std::string_view message) const {
     std::fprintf(stderr, "%s%s%.*s\n", programName_.c_str(), programName_.empty() ? "" : ": ",
@@ -139,16 +132,16 @@ void TApplication::Start(char* programName) {
     classlib_qt::accessibility::QuietBridge();
     classlib_qt::platform::LeaveSessionBusAlone();
     classlib_qt::platform::LeaveRuntimeFolderAlone();
+    classlib_qt::fonts::UseOwnConfiguration();
     qt_ = std::make_unique<QtState>(programName);
     // The catalogue is Polish in every locale and on every command line.
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     classlib_qt::accessibility::Install();
-    QApplication::setStyle(QStyleFactory::create("Fusion"));  // the same metrics on every desktop
+    classlib_qt::UseProgramStyle();
     KeepTheLookWhenDisabled();
     QApplication::setQuitOnLastWindowClosed(false);
     classlib_qt::platform::WatchFrameChanges();
-    RegisterFont(fonts::LiberationSans_Regular());
-    RegisterFont(fonts::LiberationSans_Bold());
+    classlib_qt::fonts::RegisterEmbeddedFaces();
     QApplication::setFont(classlib_qt::ToQFont(TFont{}));
     ready_ = true;
 }
@@ -160,15 +153,16 @@ void TApplication::SetTitle(std::string_view title) {
     if (qt_) QApplication::setApplicationName(QString::fromStdString(title_));
 }
 
-// A Windows icon file (.ico); it becomes the icon of every window.
-void TApplication::SetIcon(std::span<const std::uint8_t> ico) {
+void TApplication::SetIcon(std::span<const std::uint32_t> argb32) {
     if (!qt_) return;
-    QPixmap icon;
-    if (!icon.loadFromData(ico.data(), static_cast<uint>(ico.size()), "ICO")) {
-        Report("the application icon cannot be read");
+    constexpr int side = 32;
+    if (argb32.size() != side * side) {
+        Report("the application icon is not 32x32 pixels");
         return;
     }
-    QApplication::setWindowIcon(QIcon(icon));
+    const QImage image(reinterpret_cast<const uchar*>(argb32.data()), side, side, side * 4,
+                       QImage::Format_ARGB32_Premultiplied);
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(image)));
 }
 
 // The main window's icon name and the other windows' place as its dialogs
