@@ -81,10 +81,13 @@ behind=$(colour_at "$px" "$py" "$X11_TMP/before.png")
 x11_app_stop
 x11_log "click at $click_x,$click_y (\"$CLICK_ENTRY\"); window painted when $px,$py shows $painted; $runs runs"
 
+# With BENCH_BASE, the two programs alternate, each round starting with the next.
 declare -A clicked=([click]=$program)
-[[ -n ${BENCH_BASE:-} ]] && clicked[base_click]=$(cd "$BENCH_BASE" && pwd)/wenderal
+kinds=(click)
+if [[ -n ${BENCH_BASE:-} ]]; then clicked[base_click]=$(cd "$BENCH_BASE" && pwd)/wenderal kinds+=(base_click); fi
 for ((i = 0; i < runs; i++)); do
-    for kind in "${!clicked[@]}"; do
+    for ((k = 0; k < ${#kinds[@]}; k++)); do
+        kind=${kinds[(i + k) % ${#kinds[@]}]}
         x11_start_index "${clicked[$kind]}"
         sleep 0.3
         line=$("$probe" "$click_x" "$click_y" "$px" "$py" "$painted" 2 2>"$X11_TMP/click.err") ||
@@ -103,7 +106,7 @@ for ((i = 0; i < tour_runs; i++)); do
 done
 
 declare -A result
-for kind in "${!clicked[@]}"; do
+for kind in "${kinds[@]}"; do
     for key in click1_ms click2_ms created1 created2 poll_us; do result[$kind.$key]=$(bench_median "$kind" "$key"); done
     read -r "result[$kind.click1_min]" "result[$kind.click1_max]" < <(bench_spread "$kind" click1_ms)
     read -r "result[$kind.click2_min]" "result[$kind.click2_max]" < <(bench_spread "$kind" click2_ms)
