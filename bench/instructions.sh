@@ -21,21 +21,12 @@ set -u
 build=${1:?usage: instructions.sh BUILD_DIR [RUNS]}
 runs=${2:-3}
 build=$(cd "$build" && pwd)
-X11_WINDOW_MANAGER=none
 # shellcheck source=SCRIPTDIR/session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+X11_WINDOW_MANAGER=none
 command -v valgrind >/dev/null || { x11_log "FAIL: valgrind is needed (package valgrind)"; exit 2; }
 
-names=(catalogue text_floor qt_label empty_qt)
-declare -A exe=(
-    [catalogue]=$build/wenderal
-    [text_floor]=$build/bench/text_floor
-    [qt_label]=$build/bench/empty_qt_window
-    [empty_qt]=$build/bench/empty_qt_window
-)
-declare -A args=([qt_label]=--label)
-if [[ -x $build/bench/fltk_index ]]; then names+=(fltk) exe[fltk]=$build/bench/fltk_index; fi
-if [[ -n ${BENCH_BASE:-} ]]; then names+=(base) exe[base]=$(cd "$BENCH_BASE" && pwd)/wenderal; fi
+bench_programs "$build"
 probe=$build/bench/startup_probe
 bench_session_start "$build" "$probe" "${exe[@]}"
 bench_probe_pixel "${exe[catalogue]}"

@@ -42,18 +42,8 @@ build=$(cd "$build" && pwd)
 # shellcheck source=SCRIPTDIR/session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
-names=(catalogue text_floor empty_qt qt_label bare_x11 stages)
-declare -A exe=(
-    [catalogue]=$build/wenderal
-    [text_floor]=$build/bench/text_floor
-    [empty_qt]=$build/bench/empty_qt_window
-    [qt_label]=$build/bench/empty_qt_window
-    [bare_x11]=$build/bench/bare_x11_window
-    [stages]=$build/bench/startup_stages
-)
-declare -A args=([qt_label]=--label)
-if [[ -x $build/bench/fltk_index ]]; then names+=(fltk) exe[fltk]=$build/bench/fltk_index; fi
-if [[ -n ${BENCH_BASE:-} ]]; then names+=(base) exe[base]=$(cd "$BENCH_BASE" && pwd)/wenderal; fi
+bench_programs "$build"
+names+=(stages) exe[stages]=$build/bench/startup_stages
 probe=$build/bench/startup_probe
 bench_session_start "$build" "$probe" "${exe[@]}"
 
