@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
 #include "app/registry.h"
-#include "icons.h"
+#include "window_icons.h"
 
 void CreateWindows(const std::function<void()>& indexCreated) {
     Application->CreateForm(wendorix);
@@ -100,7 +100,7 @@ int RunProgram(int argc, char** argv, const std::function<void(StartupStage)>& s
     Application->Initialize(argc, argv);
     Application->SetTitle("Wenderal");
     ended(StartupStage::Initialized);
-    Application->SetIcon(icons::wenderal());
+    Application->SetIcon(window_icons::wenderal());
     ended(StartupStage::IconSet);
     CreateWindows([&] { ended(StartupStage::IndexCreated); });
     ended(StartupStage::WindowsCreated);

@@ -11,6 +11,9 @@
 #   RUNS         start-ups of each program, and clicks of each kind (default 15)
 #   REPETITIONS  repetitions of each benchmark case, of which the median is
 #                taken (default 5)
+#   BENCH_BASE   a build tree of an earlier commit (its wenderal built), whose
+#                start-up, instructions, memory and clicks are measured in the
+#                same runs, side by side
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(dirname "$here")
@@ -21,8 +24,9 @@ runs=${RUNS:-15}
 repetitions=${REPETITIONS:-5}
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target wenderal benchmarks text_floor empty_qt_window bare_x11_window \
-    startup_probe startup_stages click_probe >/dev/null
+targets=(wenderal benchmarks text_floor empty_qt_window bare_x11_window startup_probe startup_stages click_probe)
+cmake --build "$build" --target help | grep -q fltk_index && targets+=(fltk_index)
+cmake --build "$build" -j "$(nproc)" --target "${targets[@]}" >/dev/null
 out=$build/bench/results
 mkdir -p "$out"
 
@@ -32,6 +36,9 @@ echo "== Google Benchmark cases (median of $repetitions repetitions)"
 echo
 echo "== Start-up and memory ($runs runs of each program)"
 BENCH_STARTUP_OUT=$out/startup.txt bash "$here/startup.sh" "$build" "$runs"
+echo
+echo "== Instructions to the first paint (callgrind)"
+BENCH_INSTRUCTIONS_OUT=$out/instructions.txt bash "$here/instructions.sh" "$build"
 echo
 echo "== The other windows: a click until painted, and memory once all were shown"
 BENCH_WINDOWS_OUT=$out/windows.txt bash "$here/windows.sh" "$build" "$runs"
@@ -64,6 +71,9 @@ case_time() { awk -F '\t' -v n="$1" '$1 == n { printf "%.3g %s", $2, $3 }' "$out
 case_field() { awk -F '\t' -v n="$1" -v k="$2" '$1 == n { for (i = 4; i <= NF; i++) if (index($i, k "=") == 1) { print substr($i, length(k) + 2); exit } }' "$out/benchmarks.tsv"; }
 startup() { sed -n "s/^$1=//p" "$out/startup.txt"; }
 windows() { sed -n "s/^$1=//p" "$out/windows.txt"; }
+instructions() { awk -F= -v k="$1.instructions" '$1 == k { printf "%.1f M", $2 / 1e6 }' "$out/instructions.txt"; }
+base=${BENCH_BASE:+yes}
+fltk=$(startup fltk.startup_ms)
 count() { awk -v v="$(case_field "$1" "$2")" 'BEGIN { printf "%d", v }'; }
 mib() { awk -v k="$1" 'BEGIN { printf "%.1f MiB", k / 1024 }'; }
 ms() { awk -v v="$1" 'BEGIN { printf "%.1f ms", v }'; }
@@ -82,7 +92,7 @@ row() { printf '| %-68s | %10s | %s |\n' "$1" "$2" "${3:-}"; }
         "destroying them: $(awk -v v="$(case_field BM_BuildAllWindows destroy_ms)" 'BEGIN { printf "%.3g ms", v }')"
     row 'build the index window alone' "$(case_time BM_BuildIndexWindow)"
     row "lay out every label's text: $(count BM_LayOutAllLabelTexts labels) labels, $(count BM_LayOutAllLabelTexts wrapped) wrapped" \
-        "$(case_time BM_LayOutAllLabelTexts)" "$(count BM_LayOutAllLabelTexts characters) characters; building does this once per label"
+        "$(case_time BM_LayOutAllLabelTexts)" "$(count BM_LayOutAllLabelTexts characters) characters; a label does this once, when its size or lines are first asked for"
     row "measure every label's whole text once, for comparison" "$(case_time BM_MeasureAllLabelTextsOnce)" 'one measurement of each text in one piece'
     row "decode all $(count BM_DecodePhotos photos) photographs" "$(case_time BM_DecodePhotos)" "$(case_field BM_DecodePhotos label)"
     row "repaint the index panel, $(count BM_RepaintIndexPanel width)x$(count BM_RepaintIndexPanel height) with $(count BM_RepaintIndexPanel labels) labels" \
@@ -97,21 +107,29 @@ row() { printf '| %-68s | %10s | %s |\n' "$1" "$2" "${3:-}"; }
     row 'start-up: the empty Qt window' "$(ms "$(startup empty_qt.startup_ms)")" "$(spread empty_qt)"
     row 'start-up: the empty Qt window with one line of text' "$(ms "$(startup qt_label.startup_ms)")" "$(spread qt_label)"
     row 'start-up: the bare X11 window' "$(ms "$(startup bare_x11.startup_ms)")" "$(spread bare_x11)"
-    row 'start-up: catalogue / text floor (goal: at most 1.15)' "$(startup floor_ratio)" \
-        "goal $(startup startup_goal); text floor / empty Qt window: $(startup floor_empty_ratio)"
-    row 'start-up: catalogue / empty Qt window' "$(startup startup_ratio)" \
-        "catalogue / Qt window with text: $(startup label_ratio); / bare X11 window: $(startup bare_ratio)"
+    [[ -n $fltk ]] && row 'start-up: FLTK drawing the same texts' "$(ms "$fltk")" "$(spread fltk)"
+    [[ -n $base ]] && row 'start-up: the base build' "$(ms "$(startup base.startup_ms)")" "$(spread base)"
+    row 'start-up: catalogue / text floor (goal: at most 0.9)' "$(startup floor_ratio)" \
+        "goal $(startup startup_goal); text floor / empty Qt window: $(startup floor_empty_ratio)${base:+; the base build: $(startup base_floor_ratio)}"
+    row 'start-up: catalogue / Qt window with text (goal: at most 1.0)' "$(startup label_ratio)" \
+        "catalogue / empty Qt window: $(startup startup_ratio); / bare X11 window: $(startup bare_ratio)${base:+; the base build / Qt window with text: $(startup base_label_ratio)}"
+    [[ -n $fltk ]] && row 'start-up: catalogue / FLTK' "$(startup fltk_ratio)" "${base:+the base build / FLTK: $(startup base_fltk_ratio)}"
+    row 'instructions to the first paint: the catalogue (goal: at most 55 M)' "$(instructions catalogue)" \
+        "callgrind, bare Xvfb${base:+; the base build: $(instructions base)}"
+    row 'instructions to the first paint: the references' "$(instructions qt_label)" \
+        "Qt window with text; text floor $(instructions text_floor); empty Qt window $(instructions empty_qt)${fltk:+; FLTK $(instructions fltk)}"
     row 'QWidgets once the index window is painted (goal: at most 16)' "$(startup stages.widgets)" \
         "goal $(startup widgets_goal); the index window's: $(startup stages.index_widgets); top-level: $(startup stages.top_levels); with a native window: $(startup stages.native)"
     row 'peak memory (VmHWM): the catalogue' "$(mib "$(startup catalogue.hwm_kib)")"
     row 'peak memory: the text floor' "$(mib "$(startup text_floor.hwm_kib)")"
     row 'peak memory: the empty Qt window' "$(mib "$(startup empty_qt.hwm_kib)")" \
         "with one line of text: $(mib "$(startup qt_label.hwm_kib)"); bare X11 window: $(mib "$(startup bare_x11.hwm_kib)")"
-    row 'peak memory: catalogue - empty Qt window (goal: at most 8.9 MiB)' "$(startup memory_extra_mib) MiB" "goal $(startup memory_goal)"
+    row 'peak memory: catalogue - empty Qt window (goal: at most 8.9 MiB)' "$(startup memory_extra_mib) MiB" \
+        "goal $(startup memory_goal)${base:+; the base build: $(startup base_memory_extra_mib) MiB}"
     row "click on an entry until its window is painted, the first time" "$(ms "$(windows click.click1_ms)")" \
-        "$(windows click_entry); $(click_spread click1 "$(windows click.created1)")"
+        "$(windows click_entry); $(click_spread click1 "$(windows click.created1)")${base:+; the base build: $(ms "$(windows base_click.click1_ms)")}"
     row "click on an entry until its window is painted, again" "$(ms "$(windows click.click2_ms)")" \
-        "$(click_spread click2 "$(windows click.created2)")"
+        "$(click_spread click2 "$(windows click.created2)")${base:+; the base build: $(ms "$(windows base_click.click2_ms)")}"
     row "memory (VmRSS) at start-up, before any other window is shown" "$(mib "$(windows tour.before_rss_kib)")" \
         "anonymous $(mib "$(windows tour.before_anon_kib)"), files $(mib "$(windows tour.before_file_kib)"), shared memory $(mib "$(windows tour.before_shmem_kib)"); startup_stages --tour, median of $(windows tour_runs) runs"
     row "memory (VmRSS) once all $(windows tour.windows) other windows were shown and closed" "$(mib "$(windows tour.after_rss_kib)")" \

@@ -26,6 +26,26 @@ bench_session_start() {
     x11_session_start
 }
 
+# The programs whose start-ups are compared, for build tree BUILD_DIR: their
+# names in names, in the order they run, their executables in exe and the
+# arguments of those that take one in args. FLTK's reference joins them where
+# it was built, and with BENCH_BASE (a build tree of an earlier commit) its
+# program, as "base".
+bench_programs() {
+    local build=$1
+    names=(catalogue text_floor empty_qt qt_label bare_x11)
+    declare -gA exe=(
+        [catalogue]=$build/wenderal
+        [text_floor]=$build/bench/text_floor
+        [empty_qt]=$build/bench/empty_qt_window
+        [qt_label]=$build/bench/empty_qt_window
+        [bare_x11]=$build/bench/bare_x11_window
+    )
+    declare -gA args=([qt_label]=--label)
+    if [[ -x $build/bench/fltk_index ]]; then names+=(fltk) exe[fltk]=$build/bench/fltk_index; fi
+    if [[ -n ${BENCH_BASE:-} ]]; then names+=(base) exe[base]=$(cd "$BENCH_BASE" && pwd)/wenderal; fi
+}
+
 # Starts the program PROGRAM once and sets px py to the probe pixel: in the
 # index window's client area, 6 px from its left edge (the panel's margin,
 # left of every text) and half-way down, where the panel is cream.

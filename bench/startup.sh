@@ -4,7 +4,8 @@
 # texts drawn in one paint, and nothing else), an empty Qt Widgets window and
 # a bare X11 window of the same size at the same place, and where the
 # program's start-up spends its time. qt_label is the empty Qt window with one
-# line of text: what starting Qt's fonts adds to it.
+# line of text: what starting Qt's fonts adds to it. fltk is another
+# toolkit's reference: FLTK drawing the index's texts at the same places.
 #
 # Usage: bench/startup.sh BUILD_DIR [RUNS]
 #   BUILD_DIR  a build tree holding wenderal and bench/{text_floor,
@@ -12,6 +13,8 @@
 #   RUNS       measured runs of each program (default 15)
 # Environment:
 #   BENCH_STARTUP_OUT  if set, a file that receives the results as KEY=VALUE
+#   BENCH_BASE         a build tree of an earlier commit whose wenderal runs in
+#                      the same rounds, as "base"
 #
 # Every run happens on a private Xvfb screen under openbox (the real-window
 # tests' session, as bench/session.sh starts it). What is timed, by bench/startup_probe: from just before the
@@ -39,16 +42,8 @@ build=$(cd "$build" && pwd)
 # shellcheck source=SCRIPTDIR/session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
-names=(catalogue text_floor empty_qt qt_label bare_x11 stages)
-declare -A exe=(
-    [catalogue]=$build/wenderal
-    [text_floor]=$build/bench/text_floor
-    [empty_qt]=$build/bench/empty_qt_window
-    [qt_label]=$build/bench/empty_qt_window
-    [bare_x11]=$build/bench/bare_x11_window
-    [stages]=$build/bench/startup_stages
-)
-declare -A args=([qt_label]=--label)
+bench_programs "$build"
+names+=(stages) exe[stages]=$build/bench/startup_stages
 probe=$build/bench/startup_probe
 bench_session_start "$build" "$probe" "${exe[@]}"
 
@@ -109,7 +104,17 @@ floor_empty_ratio=$(ratio "${result[text_floor.startup_ms]}" "${result[empty_qt.
 bare_ratio=$(ratio "${result[catalogue.startup_ms]}" "${result[bare_x11.startup_ms]}")
 label_ratio=$(ratio "${result[catalogue.startup_ms]}" "${result[qt_label.startup_ms]}")
 memory_extra=$(awk -v a="${result[catalogue.hwm_kib]}" -v b="${result[empty_qt.hwm_kib]}" 'BEGIN { printf "%.1f", (a - b) / 1024 }')
-startup_goal=$(awk -v r="$floor_ratio" 'BEGIN { print (r <= 1.15 ? "met" : "missed") }')
+startup_goal=$(awk -v r="$floor_ratio" -v l="$label_ratio" 'BEGIN { print (r <= 0.9 && l <= 1.0 ? "met" : "missed") }')
+others=()
+if [[ -n ${exe[fltk]:-} ]]; then
+    others+=("fltk_ratio=$(ratio "${result[catalogue.startup_ms]}" "${result[fltk.startup_ms]}")")
+fi
+if [[ -n ${exe[base]:-} ]]; then
+    others+=("base_floor_ratio=$(ratio "${result[base.startup_ms]}" "${result[text_floor.startup_ms]}")"
+        "base_label_ratio=$(ratio "${result[base.startup_ms]}" "${result[qt_label.startup_ms]}")"
+        "base_memory_extra_mib=$(awk -v a="${result[base.hwm_kib]}" -v b="${result[empty_qt.hwm_kib]}" 'BEGIN { printf "%.1f", (a - b) / 1024 }')")
+    [[ -n ${exe[fltk]:-} ]] && others+=("base_fltk_ratio=$(ratio "${result[base.startup_ms]}" "${result[fltk.startup_ms]}")")
+fi
 memory_goal=$(awk -v m="$memory_extra" 'BEGIN { print (m <= 8.9 ? "met" : "missed") }')
 widgets_goal=$(awk -v w="${result[stages.widgets]}" 'BEGIN { print (w <= 16 ? "met" : "missed") }')
 
@@ -121,8 +126,9 @@ for name in "${names[@]}"; do
         "${result[$name.created_ms]}" "${result[$name.mapped_ms]}" "$(bench_mib "${result[$name.hwm_kib]}")"
 done
 printf '(created: the first window the program made on the X server; mapped: its first window mapped on the screen)\n'
-printf 'start-up catalogue / text floor: %s (goal at most 1.15: %s); text floor / empty Qt window: %s\n' \
-    "$floor_ratio" "$startup_goal" "$floor_empty_ratio"
+printf 'start-up catalogue / text floor: %s, / Qt window with a label: %s (goal at most 0.9 and 1.0: %s); text floor / empty Qt window: %s\n' \
+    "$floor_ratio" "$label_ratio" "$startup_goal" "$floor_empty_ratio"
+((${#others[@]})) && printf '%s\n' "${others[@]}"
 printf 'start-up catalogue / empty Qt window: %s; / Qt window with a label: %s; / bare X11 window: %s\n' \
     "$startup_ratio" "$label_ratio" "$bare_ratio"
 printf 'peak memory catalogue - empty Qt window: %s MiB (goal at most 8.9 MiB: %s)\n' "$memory_extra" "$memory_goal"
@@ -134,7 +140,7 @@ printf '\nWhere the start-up goes (startup_stages, median of each stage over %d 
 describe=(
     'fork to main: exec, dynamic linking, static initialisation'
     'Application->Initialize: Qt, its X connection, style, embedded fonts'
-    'Application->SetIcon: the embedded icon read'
+    'Application->SetIcon: the window icon made from its pixels'
     'the index window built'
     'the other windows built'
     'Show of the index window until its Show event'
@@ -153,5 +159,6 @@ if [[ -n ${BENCH_STARTUP_OUT:-} ]]; then
         printf 'floor_ratio=%s\nfloor_empty_ratio=%s\nstartup_ratio=%s\nlabel_ratio=%s\nbare_ratio=%s\nmemory_extra_mib=%s\n' \
             "$floor_ratio" "$floor_empty_ratio" "$startup_ratio" "$label_ratio" "$bare_ratio" "$memory_extra"
         printf 'startup_goal=%s\nmemory_goal=%s\nwidgets_goal=%s\n' "$startup_goal" "$memory_goal" "$widgets_goal"
+        ((${#others[@]})) && printf '%s\n' "${others[@]}"
     } >"$BENCH_STARTUP_OUT"
 fi

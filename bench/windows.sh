@@ -10,6 +10,8 @@
 # Environment:
 #   BENCH_WINDOWS_OUT  if set, a file that receives the results as KEY=VALUE
 #   TOUR_RUNS          runs of the memory tour (default 5: its figures hardly vary)
+#   BENCH_BASE         a build tree of an earlier commit whose wenderal is
+#                      clicked in the same runs, as "base"
 #
 # On a private Xvfb screen under openbox, as startup.sh (bench/session.sh).
 #
@@ -79,13 +81,20 @@ behind=$(colour_at "$px" "$py" "$X11_TMP/before.png")
 x11_app_stop
 x11_log "click at $click_x,$click_y (\"$CLICK_ENTRY\"); window painted when $px,$py shows $painted; $runs runs"
 
+# With BENCH_BASE, the two programs alternate, each round starting with the next.
+declare -A clicked=([click]=$program)
+kinds=(click)
+if [[ -n ${BENCH_BASE:-} ]]; then clicked[base_click]=$(cd "$BENCH_BASE" && pwd)/wenderal kinds+=(base_click); fi
 for ((i = 0; i < runs; i++)); do
-    x11_start_index "$program"
-    sleep 0.3
-    line=$("$probe" "$click_x" "$click_y" "$px" "$py" "$painted" 2 2>"$X11_TMP/click.err") ||
-        x11_fail "the click probe failed: $(tail -n3 "$X11_TMP/click.err")"
-    printf '%s\n' "$line" >>"$X11_TMP/click.runs"
-    x11_app_stop
+    for ((k = 0; k < ${#kinds[@]}; k++)); do
+        kind=${kinds[(i + k) % ${#kinds[@]}]}
+        x11_start_index "${clicked[$kind]}"
+        sleep 0.3
+        line=$("$probe" "$click_x" "$click_y" "$px" "$py" "$painted" 2 2>"$X11_TMP/click.err") ||
+            x11_fail "the click probe failed: $(tail -n3 "$X11_TMP/click.err")"
+        printf '%s\n' "$line" >>"$X11_TMP/$kind.runs"
+        x11_app_stop
+    done
 done
 
 # ---- the tour ----
@@ -97,9 +106,11 @@ for ((i = 0; i < tour_runs; i++)); do
 done
 
 declare -A result
-for key in click1_ms click2_ms created1 created2 poll_us; do result[click.$key]=$(bench_median click "$key"); done
-read -r "result[click.click1_min]" "result[click.click1_max]" < <(bench_spread click click1_ms)
-read -r "result[click.click2_min]" "result[click.click2_max]" < <(bench_spread click click2_ms)
+for kind in "${kinds[@]}"; do
+    for key in click1_ms click2_ms created1 created2 poll_us; do result[$kind.$key]=$(bench_median "$kind" "$key"); done
+    read -r "result[$kind.click1_min]" "result[$kind.click1_max]" < <(bench_spread "$kind" click1_ms)
+    read -r "result[$kind.click2_min]" "result[$kind.click2_max]" < <(bench_spread "$kind" click2_ms)
+done
 for key in windows unpainted first_ms again_ms before_rss_kib before_hwm_kib before_anon_kib before_file_kib before_shmem_kib \
     after_rss_kib after_hwm_kib after_anon_kib \
     after_file_kib after_shmem_kib again_rss_kib heap_used_kib heap_free_kib trimmed_rss_kib widgets top_levels native; do
@@ -112,6 +123,11 @@ printf '  the first time: %.1f ms (%.1f-%.1f), windows created on the X server m
 printf '  again:          %.1f ms (%.1f-%.1f), windows created on the X server meanwhile: %s\n' \
     "${result[click.click2_ms]}" "${result[click.click2_min]}" "${result[click.click2_max]}" "${result[click.created2]}"
 printf '  (pixel read every %s us on average)\n' "${result[click.poll_us]}"
+if [[ -n ${clicked[base_click]:-} ]]; then
+    printf '  the base build, the first time: %.1f ms (%.1f-%.1f); again: %.1f ms (%.1f-%.1f)\n' \
+        "${result[base_click.click1_ms]}" "${result[base_click.click1_min]}" "${result[base_click.click1_max]}" \
+        "${result[base_click.click2_ms]}" "${result[base_click.click2_min]}" "${result[base_click.click2_max]}"
+fi
 printf '\nEvery window shown once and closed (startup_stages --tour, median of %d runs)\n' "$tour_runs"
 printf '  windows shown: %s, of which never painted: %s; showing them all took %.0f ms, again %.0f ms\n' \
     "${result[tour.windows]}" "${result[tour.unpainted]}" "${result[tour.first_ms]}" "${result[tour.again_ms]}"

@@ -28,7 +28,7 @@ void TControl::Resize(const TRect& oldBounds) {
     width_ = designWidth_;
     height_ = designHeight_;
     if (Loading()) return;
-    AdjustSize();
+    sizeOutdated_ = true;
     Invalidate(oldBounds);
 }
 
@@ -36,7 +36,14 @@ void TControl::Loaded() {
     InheritFromParent();
     width_ = designWidth_;
     height_ = designHeight_;
-    AdjustSize();
+    sizeOutdated_ = true;
+}
+
+// The size is what the content makes of the design size; only the content's
+// measures are worked out late, so the object is changed only as a cache.
+void TControl::AdjustSizeNow() const {
+    sizeOutdated_ = false;
+    const_cast<TControl*>(this)->AdjustSize();
 }
 
 void TControl::Invalidate(const TRect& oldBounds) {

@@ -35,9 +35,20 @@ public:
 
     int Left() const { return left_; }
     int Top() const { return top_; }
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-    TRect BoundsRect() const { return {left_, top_, left_ + width_, top_ + height_}; }
+    // The size that follows from the content is worked out when first asked
+    // for after a change, not at each change.
+    int Width() const {
+        SizeNeeded();
+        return width_;
+    }
+    int Height() const {
+        SizeNeeded();
+        return height_;
+    }
+    TRect BoundsRect() const {
+        SizeNeeded();
+        return {left_, top_, left_ + width_, top_ + height_};
+    }
     virtual void SetBounds(int left, int top, int width, int height);
 
     TWinControl* Parent() const { return parent_; }
@@ -71,8 +82,13 @@ protected:
 
     // A property that affects the control's size or look has changed.
     virtual void Changed();
-    // Works out the size that follows from the content (auto-size).
+    // Works out the size that follows from the content (auto-size); run by
+    // SizeNeeded.
     virtual void AdjustSize() {}
+    // Brings the size up to date with the content, if it changed since.
+    void SizeNeeded() const {
+        if (sizeOutdated_) AdjustSizeNow();
+    }
     // After loading: the rules that setters apply one by one otherwise.
     virtual void Loaded();
     // Tells the container's window what to repaint.
@@ -88,6 +104,7 @@ protected:
 
 private:
     void InheritFromParent();
+    void AdjustSizeNow() const;
 
     TWinControl* parent_ = nullptr;
     TFont font_;
@@ -95,6 +112,7 @@ private:
     TColor color_ = clBtnFace;
     bool parentColor_ = true;
     TCursor cursor_ = crDefault;
+    mutable bool sizeOutdated_ = false;
 };
 
 // A control with a window of its own that holds other controls in its
@@ -158,8 +176,14 @@ public:
     void SetWordWrap(bool value);
 
     // The caption as it is drawn: one entry per line, after word wrapping.
-    const std::vector<std::string>& Lines() const { return lines_; }
-    int LineHeight() const { return lineHeight_; }
+    const std::vector<std::string>& Lines() const {
+        SizeNeeded();
+        return lines_;
+    }
+    int LineHeight() const {
+        SizeNeeded();
+        return lineHeight_;
+    }
     // Wrapped text breaks at the width last set, even once auto-sized.
     int WrapWidth() const { return designWidth_; }
 

@@ -160,7 +160,9 @@ public:
 
     const std::string& Title() const { return title_; }
     void SetTitle(std::string_view title);
-    void SetIcon(std::span<const std::uint8_t> ico);
+    // The icon of every window: 32x32 pixels, premultiplied ARGB
+    // (0xAARRGGBB), rows top-down.
+    void SetIcon(std::span<const std::uint32_t> argb32);
 
     // Creates the window, owned by the application, and stores it in `form`.
     // The first window created becomes the main window. A window that cannot

@@ -10,8 +10,11 @@ packages=(
   # building (scdoc makes the manual page)
   cmake g++ make pkg-config scdoc
   qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev libxcb1-dev libdbus-1-dev
-  # testing and benchmarks
-  libgtest-dev libbenchmark-dev
+  # the fonts' configuration, read by the program itself
+  libfontconfig-dev
+  # testing and benchmarks: the system's Liberation fonts, which the program's text must not come from;
+  # FLTK and callgrind for the start-up's references
+  libgtest-dev libbenchmark-dev fonts-liberation libfltk1.3-dev valgrind
   # real-window tests: a virtual display, a window manager, input and screenshots
   xvfb xauth openbox xdotool x11-utils wmctrl imagemagick
   # more window managers, each with its own rules for frames, taskbars and placement; D-Bus with

@@ -6,10 +6,9 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QDir>
-#include <QFontDatabase>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
-#include <QStyleFactory>
 #include <QThreadPool>
 #include <cerrno>
 #include <cstdio>
@@ -18,8 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "classlib/qt/font_configuration.h"
+#include "classlib/qt/style.h"
 #include "classlib/qt/views.h"
-#include "fonts.h"
 
 // Qt's command line is the program's name and what the program chose of
 // the platform and the display: Qt honours no other argument of the
@@ -50,13 +50,6 @@ TApplication::TApplication() : TComponent(nullptr) {}
 TApplication::~TApplication() {
     qInstallMessageHandler(nullptr);
     (void)qt_.release();
-}
-
-static void RegisterFont(std::span<const std::uint8_t> bytes) {
-    const QByteArray data =
-        QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-    if (QFontDatabase::addApplicationFontFromData(data) < 0)
-        Application->Report("the embedded font could not be loaded");
 }
 
 void TApplication::Report(std::string_view message) const {
@@ -282,16 +275,16 @@ void TApplication::Start(std::vector<std::string> qtArguments) {
     KeepThreadsFew();
     classlib_qt::platform::LeaveSessionBusAlone();
     NoteRuntimeFolders();
+    classlib_qt::fonts::UseOwnConfiguration();
     qt_ = std::make_unique<QtState>(std::move(qtArguments));
     // The catalogue is Polish in every locale and on every command line.
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     classlib_qt::accessibility::Install();
-    QApplication::setStyle(QStyleFactory::create("Fusion"));  // the same metrics on every desktop
+    classlib_qt::UseProgramStyle();
     QApplication::setQuitOnLastWindowClosed(false);
     classlib_qt::platform::WatchFrameChanges();
     classlib_qt::platform::WatchModalShows();
-    RegisterFont(fonts::LiberationSans_Regular());
-    RegisterFont(fonts::LiberationSans_Bold());
+    classlib_qt::fonts::RegisterEmbeddedFaces();
     QApplication::setFont(classlib_qt::ToQFont(TFont{}));
     ready_ = true;
 }
@@ -303,15 +296,16 @@ void TApplication::SetTitle(std::string_view title) {
     if (qt_) QApplication::setApplicationName(QString::fromStdString(title_));
 }
 
-// A Windows icon file (.ico); it becomes the icon of every window.
-void TApplication::SetIcon(std::span<const std::uint8_t> ico) {
+void TApplication::SetIcon(std::span<const std::uint32_t> argb32) {
     if (!qt_) return;
-    QPixmap icon;
-    if (!icon.loadFromData(ico.data(), static_cast<uint>(ico.size()), "ICO")) {
-        Report("the application icon cannot be read");
+    constexpr int side = 32;
+    if (argb32.size() != side * side) {
+        Report("the application icon is not 32x32 pixels");
         return;
     }
-    QApplication::setWindowIcon(QIcon(icon));
+    const QImage image(reinterpret_cast<const uchar*>(argb32.data()), side, side, side * 4,
+                       QImage::Format_ARGB32_Premultiplied);
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(image)));
 }
 
 // The main window's icon name and the other windows' place as its dialogs

@@ -376,16 +376,3 @@ void FormView::Restore() {
 }  // namespace classlib_qt
 
 classlib_qt::FormView* TForm::Window() { return classlib_qt::WindowOf(*this); }
-
-// One row of items, as every window's menu bar is; measured once.
-int window_system::MenuBarHeight() {
-    static const int height = [] {
-        QMenuBar bar;
-        bar.setNativeMenuBar(false);
-        bar.addAction(QStringLiteral("Menu"));
-        return bar.sizeHint().height();
-    }();
-    return height;
-}
-
-int window_system::ScrollBarWidth() { return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent); }

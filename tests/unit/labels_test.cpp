@@ -4,10 +4,15 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QRawFont>
 #include <QTest>
 #include <optional>
 
+#include "fonts.h"
 #include "tests/unit/support.h"
 
 using namespace testing_support;
@@ -461,5 +466,78 @@ TEST_F(LabelInput, LabelsTakeNoFocus) {
     ProcessEvents();
     EXPECT_FALSE(ViewOf(link)->hasFocus());
 }
+
+// Text is drawn from the faces compiled into the program, whatever fonts the
+// machine has: a label shows what its face draws, and the system's Liberation
+// Sans of the same name (Debian's fonts-liberation) would draw differently.
+struct FaceCase {
+    const char* name;
+    TFontStyles style;
+    std::span<const std::uint8_t> (*embedded)();
+    const char* systemFile;
+};
+
+void PrintTo(const FaceCase& c, std::ostream* os) { *os << c.name; }
+
+class LabelFaces : public testing::TestWithParam<FaceCase> {};
+
+// The text as the face draws it at the label's baseline, on the label's colour.
+QImage DrawnBy(const QRawFont& face, const QString& text, QSize size, int ascent, QColor ink, QColor paper) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(paper);
+    QGlyphRun run;
+    run.setRawFont(face);
+    const QList<quint32> glyphs = face.glyphIndexesForString(text);
+    QList<QPointF> positions;
+    qreal x = 0;
+    for (const QPointF& advance : face.advancesForGlyphIndexes(glyphs)) {
+        positions.append(QPointF(x, 0));
+        x += advance.x();
+    }
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    QPainter painter(&image);
+    painter.setPen(ink);
+    painter.drawGlyphRun(QPointF(0, ascent), run);
+    return image;
+}
+
+TEST_P(LabelFaces, TextIsDrawnFromTheEmbeddedFace) {
+    const FaceCase& c = GetParam();
+    const QString text = QStringLiteral("Złoty medal, Amsterdam 1928: ŁÓDŹ żółć");
+    const TFont font{.Height = -16, .Color = clBlack, .Style = c.style};
+    auto form = BuildForm(
+        {.name = "faces",
+         .clientSize = definitions::Size{420, 40},
+         .elements = {
+             {.name = "Label", .left = 0, .top = 0, .caption = text.toStdString(), .font = font, .color = clWhite}}});
+    auto* label = Find<TLabel>(*form, "Label");
+    ASSERT_NE(label, nullptr);
+    ShowAndWait(*form);
+    const QImage shown = GrabControl(*label);
+    const int ascent = window_system::MeasureOf(font)->Ascent();
+
+    const auto bytes = c.embedded();
+    const QRawFont embedded(
+        QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())), 16,
+        QFont::PreferNoHinting);
+    ASSERT_TRUE(embedded.isValid());
+    EXPECT_EQ(shown, DrawnBy(embedded, text, shown.size(), ascent, Qt::black, Qt::white));
+
+    if (!QFile::exists(QString::fromLatin1(c.systemFile)))
+        GTEST_SKIP() << c.systemFile << " is not installed: that the system's face is not used is not shown";
+    const QRawFont system(QString::fromLatin1(c.systemFile), 16, QFont::PreferNoHinting);
+    EXPECT_NE(DrawnBy(system, text, shown.size(), ascent, Qt::black, Qt::white), shown)
+        << "the system's face draws this text as the embedded one does";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, LabelFaces,
+                         testing::Values(FaceCase{"Regular",
+                                                  {},
+                                                  fonts::LiberationSans_Regular,
+                                                  "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"},
+                                         FaceCase{"Bold", fsBold, fonts::LiberationSans_Bold,
+                                                  "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"}),
+                         [](const testing::TestParamInfo<FaceCase>& face) { return std::string(face.param.name); });
 
 }  // namespace

@@ -6,7 +6,11 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
+#include <QToolButton>
+#include <memory>
 
 #include "index/wendorixu.h"
 #include "tests/unit/support.h"
@@ -66,9 +70,32 @@ TEST(IndexMenu, BarShowsCaptionsWithAccessKeysAndKoniecCloses) {
     // The bar lies above the client area, inside the window.
     EXPECT_EQ(bar->geometry().top(), 0);
     EXPECT_GE(index.Window()->Scroller()->geometry().top(), bar->geometry().bottom() + 1);
+    // The height the window was sized by before it had a bar.
+    EXPECT_EQ(bar->sizeHint().height(), window_system::MenuBarHeight());
 
     ClickBarItem(index, 1);
     EXPECT_FALSE(index.Visible());
+}
+
+// Items that do not fit are reached through the bar's overflow button,
+// which shows the style's standard icon, read when the button is painted.
+TEST(MenuOverflow, TheOverflowButtonShowsTheStandardIcon) {
+    auto form = BuildForm(
+        {.name = "narrow",
+         .clientSize = definitions::Size{90, 40},
+         .menu = definitions::MenuDef{
+             "Menu",
+             {{"first", "Autor", ""}, {"second", "Album", ""}, {"third", "Koniec", ""}, {"fourth", "Medale", ""}}}});
+    ShowAndWait(*form);
+    auto* button = form->Window()->MenuBar()->findChild<QToolButton*>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+    const QImage shown = button->icon().pixmap(QSize(16, 16)).toImage();
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    const QImage standard =
+        fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(QSize(16, 16)).toImage();
+    EXPECT_FALSE(shown.isNull());
+    EXPECT_EQ(shown, standard);
 }
 
 class MenuHandlers : public testing::Test {
