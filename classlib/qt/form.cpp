@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <vector>
 
 #include "classlib/qt/views.h"
@@ -31,17 +32,33 @@ bool IsOwned(const TForm& form) {
 
 FormView* OwnerOf(TForm& form) { return IsOwned(form) ? WindowOf(*Application->MainForm()) : nullptr; }
 
-// Window managers neither minimise nor maximise a dialog, so only the owned
-// windows without those boxes are declared as dialogs; the others are
-// ordinary windows, kept out of the taskbar when shown.
+// Qt declares the owner (WM_TRANSIENT_FOR) of its dialogs only, and deletes
+// it from any other window as it maps it; so to Qt every owned window is a
+// dialog, and the window manager learns its type from its declaration.
 Qt::WindowFlags FlagsFor(const TForm& form, bool owned) {
     const TBorderIcons icons = form.BorderIcons();
-    const bool dialog = owned && !icons.Contains(biMinimize) && !icons.Contains(biMaximize);
-    Qt::WindowFlags flags = (dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    Qt::WindowFlags flags = (owned ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (icons.Contains(biSystemMenu)) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (icons.Contains(biMinimize)) flags |= Qt::WindowMinimizeButtonHint;
     if (icons.Contains(biMaximize)) flags |= Qt::WindowMaximizeButtonHint;
     return flags;
+}
+
+// What the window tells the window manager: window managers neither minimise
+// nor maximise a dialog, so only the owned windows without those boxes are
+// declared as dialogs; the others are ordinary windows, kept out of the
+// taskbar.
+platform::Declaration DeclarationOf(const TForm& form) {
+    const TBorderIcons icons = form.BorderIcons();
+    platform::Declaration declaration;
+    declaration.fixed = form.BorderStyle() == bsSingle;
+    declaration.owned = IsOwned(form);
+    declaration.systemMenu = icons.Contains(biSystemMenu);
+    declaration.minimise = icons.Contains(biMinimize);
+    declaration.maximise = icons.Contains(biMaximize);
+    declaration.dialog = declaration.owned && !declaration.minimise && !declaration.maximise;
+    if (Application && Application->MainForm() == &form) declaration.iconName = Application->Title();
+    return declaration;
 }
 
 // While a window is shown modally every other window of the program is
@@ -83,13 +100,15 @@ FormView* WindowOf(TForm& form) {
     return static_cast<FormView*>(form.Handle());
 }
 
-FormView::FormView(TForm& form) : QWidget(nullptr, FlagsFor(form, IsOwned(form))), form_(form) {
+FormView::FormView(TForm& form)
+    : QWidget(nullptr, FlagsFor(form, IsOwned(form))),
+      form_(form),
+      fixedShape_(*this, [this](QPoint place) { form_.MovedTo(place.x(), place.y()); }) {
     setAttribute(Qt::WA_QuitOnClose, false);  // the main window's close ends the run
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     client_ = new ContainerView(form, this, false);
-    installEventFilter(new FixedShape(*this));
     client_->ExtentChanged = [this] { UpdateScrollBars(); };
     layout->addWidget(client_);
     if (Application && Application->MainForm() == &form)
@@ -114,10 +133,14 @@ void FormView::ChildRemoved(const TControl& child) { client_->ChildRemoved(child
 void FormView::CaptionChanged() { setWindowTitle(QString::fromStdString(form_.Caption())); }
 
 // Only a sizable window scrolls, so only a sizable window is given a scroll
-// area, which it then keeps.
+// area, which it then keeps. A shown window stays shown: its flags go to its
+// native window as they are (setWindowFlags would hide it).
 void FormView::FrameChanged() {
     const Qt::WindowFlags flags = FlagsFor(form_, IsOwned(form_));
-    if (flags != windowFlags()) setWindowFlags(flags);
+    if (flags != windowFlags()) {
+        overrideWindowFlags(flags);
+        if (QWindow* handle = windowHandle()) handle->setFlags(flags);
+    }
     const bool sizable = form_.BorderStyle() == bsSizeable;
     if (sizable && !scroller_) {
         scroller_ = new QScrollArea(this);
@@ -130,6 +153,7 @@ void FormView::FrameChanged() {
     }
     client_->SetScrollable(sizable);
     SizeChanged();
+    platform::Declare(this, DeclarationOf(form_));
 }
 
 void FormView::MenuChanged() {
@@ -188,18 +212,19 @@ void FormView::SizeChanged() {
 // A window's position is that of its frame.
 void FormView::PlaceChanged() { move(form_.Left(), form_.Top()); }
 
-// Window managers differ in where they leave a closed window (metacity
-// leaves the window at its frame's corner), so a window whose frame is known
-// is shown again where its form says.
+// A hidden window is declared in full before it is mapped, and shown where
+// its form says once its frame is known.
 void FormView::Show() {
-    FormView* owner = OwnerOf(form_);
-    if (owner && !isVisible()) {
+    if (!isVisible()) {
         create();  // its native window, without marking it native as winId() would
-        windowHandle()->setTransientParent(owner->windowHandle());
-        if (form_.FrameIsKnown()) PutBack();
-        platform::ShowOwned(this, owner);
-    } else {
-        show();
+        if (FormView* owner = OwnerOf(form_)) windowHandle()->setTransientParent(owner->windowHandle());
+        QRect place;
+        if (form_.FrameIsKnown()) {
+            SizeChanged();
+            const TRect& frame = form_.Frame();
+            place = QRect(QPoint(form_.Left() + frame.Left, form_.Top() + frame.Top), size());
+        }
+        platform::Show(this, DeclarationOf(form_), place);
     }
     platform::BringToFront(this);
 }
@@ -262,24 +287,40 @@ void FormView::FrameExtentsChanged() {
 bool FormView::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::Show:
+        fixedShape_.Changed(event, DeclarationOf(form_));
+        NoteFrame();
+        break;
     case QEvent::WindowActivate:
         NoteFrame();
         break;
     // What the user or the window manager did to a shown window (the window
-    // system's own events) is kept; a fixed window keeps its size. Before the
-    // frame is known, a position would be the client area's rather than the
-    // frame's.
+    // system's own events) is kept, but for what a fixed window never keeps.
+    // Before the frame is known, a position would be the client area's rather
+    // than the frame's; a window without a frame stands between two of them
+    // (a new manager's, or one the manager takes away on its way to full
+    // screen).
     case QEvent::Move:
         NoteFrame();
-        if (event->spontaneous() && form_.FrameIsKnown() && isVisible())
+        if (!event->spontaneous() || !form_.FrameIsKnown() || !isVisible() || platform::FrameMargins(this).isNull())
+            break;
+        if (form_.BorderStyle() == bsSingle)
+            fixedShape_.Changed(event, DeclarationOf(form_));
+        else
             form_.MovedTo(frameGeometry().x(), frameGeometry().y());
         break;
     case QEvent::Resize:
         NoteFrame();
-        if (event->spontaneous() && form_.FrameIsKnown() && isVisible() && form_.BorderStyle() != bsSingle) {
+        if (!event->spontaneous() || !form_.FrameIsKnown() || !isVisible()) break;
+        if (form_.BorderStyle() == bsSingle) {
+            fixedShape_.Changed(event, DeclarationOf(form_));
+        } else {
             form_.ResizedTo(frameGeometry().width(), frameGeometry().height());
             UpdateScrollBars();
         }
+        break;
+    case QEvent::WindowStateChange:
+        if (form_.BorderStyle() == bsSingle && form_.FrameIsKnown() && isVisible())
+            fixedShape_.Changed(event, DeclarationOf(form_));
         break;
     // A minimised window is hidden by the window system (a spontaneous hide)
     // and stays shown for the program.

@@ -25,7 +25,6 @@ class QEventLoop;
 class QMenuBar;
 class QPainter;
 class QScrollArea;
-class QTimer;
 
 namespace classlib_qt {
 
@@ -128,31 +127,7 @@ private:
     ContainerView* client_;
     QMenuBar* menuBar_ = nullptr;
     QEventLoop* modalLoop_ = nullptr;
-};
-
-// Keeps a fixed window of a FormView at its designed size and where the
-// person left it, neither maximised (without a maximise box) nor full-screen,
-// whatever the window manager does (fixed.cpp).
-class FixedShape : public QObject {
-public:
-    explicit FixedShape(FormView& window);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    bool Applies() const;
-    Qt::WindowStates StatesNotKept() const;
-    bool InShape() const;
-    QPoint Place() const;
-    void Settled();
-
-    FormView& window_;
-    QTimer* settle_;
-    QPoint restingPlace_;
-    bool shapeLost_ = false;
-    bool puttingBack_ = false;
-    int putBacks_ = 0;
+    platform::FixedShape fixedShape_;
 };
 
 // The view a control is shown in: its own for a windowed control, its
