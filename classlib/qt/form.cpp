@@ -212,28 +212,27 @@ void FormView::SizeChanged() {
 // A window's position is that of its frame.
 void FormView::PlaceChanged() { move(form_.Left(), form_.Top()); }
 
-// A hidden window is declared in full before it is mapped, and shown where
-// its form says once its frame is known.
+// A hidden window is declared in full before it is mapped; it comes back
+// where it was closed, as its frame's corner was left there.
 void FormView::Show() {
     if (!isVisible()) {
         create();  // its native window, without marking it native as winId() would
         if (FormView* owner = OwnerOf(form_)) windowHandle()->setTransientParent(owner->windowHandle());
-        QRect place;
-        if (form_.FrameIsKnown()) {
-            SizeChanged();
-            const TRect& frame = form_.Frame();
-            place = QRect(QPoint(form_.Left() + frame.Left, form_.Top() + frame.Top), size());
-        }
-        platform::Show(this, DeclarationOf(form_), place);
+        platform::Show(this, DeclarationOf(form_));
     }
     platform::BringToFront(this);
 }
 
-// The form's place and size, by the frame the window manager draws.
+// The form's place and size, by the frame the window manager draws. The
+// window is placed by its frame's corner, as at its first show (the frame
+// then unknown), so that its gravity stays the one it declares there
+// (NorthWest, which Qt takes from the last way a window was placed): every
+// manager then leaves a closed window's client area where its frame's corner
+// was, frames it there at the next show, and reads every request to move it
+// alike.
 void FormView::PutBack() {
     SizeChanged();
-    const TRect& frame = form_.Frame();
-    setGeometry(QRect(QPoint(form_.Left() + frame.Left, form_.Top() + frame.Top), size()));
+    if (QWindow* handle = windowHandle()) handle->setFramePosition(QPoint(form_.Left(), form_.Top()));
 }
 
 // The loop ends whenever the window is hidden, however that happens, and
@@ -266,16 +265,24 @@ void FormView::NoteFrame() {
     const QMargins margins = platform::FrameMargins(this);
     if (margins.isNull()) return;
     const TRect frame{margins.left(), margins.top(), margins.right(), margins.bottom()};
-    if (form_.FrameIsKnown() && frame == form_.Frame()) return;
+    if (form_.FrameIsKnown() && frame == form_.Frame() && !placeAgain_) return;
     const bool first = !form_.FrameIsKnown();
     form_.FrameKnown(frame);
-    if (form_.BorderStyle() == bsSingle) return;  // a fixed window keeps its size
-    // The first frame known may change the window's size (one sized by its
-    // outer size); its place is then given with the size, as the frame puts
-    // it, since Qt may still hold the place it asked for before the frame.
-    if (first) return PutBack();
-    form_.ResizedTo(width() + frame.Left + frame.Right, height() + frame.Top + frame.Bottom);
-    UpdateScrollBars();
+    // A sizable window keeps its client area in a new frame; a fixed one its
+    // size.
+    if (!first && form_.BorderStyle() != bsSingle) {
+        form_.ResizedTo(width() + frame.Left + frame.Right, height() + frame.Top + frame.Bottom);
+        UpdateScrollBars();
+    }
+    // The first frame may change the size of a window sized by its outer
+    // size, and Qt may still hold the place it asked for before the frame;
+    // a new manager frames the window where the old one left its client
+    // area. The window is then given its place and size as the frame puts
+    // them.
+    if (first || placeAgain_) {
+        placeAgain_ = false;
+        PutBack();
+    }
 }
 
 // The first frame is taken when the window system reports the window shown,
@@ -296,12 +303,13 @@ bool FormView::event(QEvent* event) {
     // What the user or the window manager did to a shown window (the window
     // system's own events) is kept, but for what a fixed window never keeps.
     // Before the frame is known, a position would be the client area's rather
-    // than the frame's; a window without a frame stands between two of them
-    // (a new manager's, or one the manager takes away on its way to full
-    // screen).
+    // than the frame's; a window without a frame, or waiting for a new
+    // manager's, stands between two of them (or the manager takes its frame
+    // away on its way to full screen).
     case QEvent::Move:
         NoteFrame();
-        if (!event->spontaneous() || !form_.FrameIsKnown() || !isVisible() || platform::FrameMargins(this).isNull())
+        if (!event->spontaneous() || !form_.FrameIsKnown() || !isVisible() || placeAgain_ ||
+            platform::FrameMargins(this).isNull())
             break;
         if (form_.BorderStyle() == bsSingle)
             fixedShape_.Changed(event, DeclarationOf(form_));

@@ -3,7 +3,8 @@
 // for its window managers, each named there with the manager it answers.
 #pragma once
 #include <QMargins>
-#include <QRect>
+#include <QPoint>
+#include <QSize>
 #include <functional>
 #include <string>
 
@@ -42,9 +43,12 @@ struct Declaration {
 };
 // Shows a hidden window with its native window made, declared in full before
 // it is mapped; an owned window (its transient parent given) stands in front
-// of its owner. PLACE, if not empty, is where its client area is shown, the
-// window's size given with it.
-void Show(QWidget* window, const Declaration& declaration, const QRect& place);
+// of its owner.
+void Show(QWidget* window, const Declaration& declaration);
+// Asks for a shown window's size alone, leaving Qt's own placing alone: Qt
+// declares a window's gravity from the way it last placed it, and a resize
+// by Qt would change it (FormView::PutBack).
+void Resize(QWidget* window, QSize size);
 // Declares again what may have changed on a window, shown or not.
 void Declare(QWidget* window, const Declaration& declaration);
 // A fixed window's shape against what a window manager does to it whatever
@@ -59,9 +63,12 @@ public:
     // The window shown, or moved, resized or changed in state by the window
     // system while shown with its frame.
     void Changed(const QEvent* event, const Declaration& declaration);
+    // Not on the manager's way to or from a state the window does not keep.
+    bool Settled() const { return phase_ == Phase::kept; }
 
 private:
     bool ReachesTheScreen() const;
+    void GiveSizeBack();
 
     // kept: the window has its own shape, and its moves are the person's;
     // stateComing: the manager is on its way to a state the window does not

@@ -107,6 +107,9 @@ public:
     void UpdateScrollBars();
     // The window manager has drawn a new frame around the window.
     void FrameExtentsChanged();
+    // Another window manager has taken over: the window takes its place
+    // again in the new frame.
+    void ManagerChanged() { placeAgain_ = true; }
     // Puts the window where its form says and at the form's size.
     void PutBack();
 
@@ -128,6 +131,7 @@ private:
     QMenuBar* menuBar_ = nullptr;
     QEventLoop* modalLoop_ = nullptr;
     platform::FixedShape fixedShape_;
+    bool placeAgain_ = false;
 };
 
 // The view a control is shown in: its own for a windowed control, its

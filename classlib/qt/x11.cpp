@@ -3,6 +3,7 @@
 #include <strings.h>
 #include <sys/stat.h>
 #include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -259,7 +260,8 @@ xcb_connection_t* Connection() {
 }
 
 struct Atoms {
-    xcb_atom_t frameExtents, state, skipTaskbar, skipPager, motifHints, windowType, typeDialog, typeNormal, utf8String;
+    xcb_atom_t frameExtents, managerCheck, state, skipTaskbar, skipPager, motifHints, windowType, typeDialog,
+        typeNormal, utf8String;
 };
 
 // Interned once per connection, in one round trip.
@@ -267,13 +269,19 @@ const Atoms& AtomsOf(xcb_connection_t* connection) {
     static xcb_connection_t* internedFor = nullptr;
     static Atoms atoms{};
     if (connection == internedFor) return atoms;
-    static constexpr const char* names[] = {
-        "_NET_FRAME_EXTENTS", "_NET_WM_STATE",       "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER",
-        "_MOTIF_WM_HINTS",    "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DIALOG", "_NET_WM_WINDOW_TYPE_NORMAL",
-        "UTF8_STRING"};
-    xcb_atom_t* fields[] = {&atoms.frameExtents, &atoms.state,      &atoms.skipTaskbar,
-                            &atoms.skipPager,    &atoms.motifHints, &atoms.windowType,
-                            &atoms.typeDialog,   &atoms.typeNormal, &atoms.utf8String};
+    static constexpr const char* names[] = {"_NET_FRAME_EXTENTS",
+                                            "_NET_SUPPORTING_WM_CHECK",
+                                            "_NET_WM_STATE",
+                                            "_NET_WM_STATE_SKIP_TASKBAR",
+                                            "_NET_WM_STATE_SKIP_PAGER",
+                                            "_MOTIF_WM_HINTS",
+                                            "_NET_WM_WINDOW_TYPE",
+                                            "_NET_WM_WINDOW_TYPE_DIALOG",
+                                            "_NET_WM_WINDOW_TYPE_NORMAL",
+                                            "UTF8_STRING"};
+    xcb_atom_t* fields[] = {&atoms.frameExtents, &atoms.managerCheck, &atoms.state,      &atoms.skipTaskbar,
+                            &atoms.skipPager,    &atoms.motifHints,   &atoms.windowType, &atoms.typeDialog,
+                            &atoms.typeNormal,   &atoms.utf8String};
     static_assert(std::size(names) == std::size(fields));
     xcb_intern_atom_cookie_t cookies[std::size(names)];
     for (std::size_t i = 0; i < std::size(names); ++i)
@@ -353,15 +361,23 @@ void Declare(QWidget* window, const Declaration& declaration) {
     xcb_flush(connection);
 }
 
+void Resize(QWidget* window, QSize size) {
+    xcb_connection_t* connection = Connection();
+    if (!connection || !window->internalWinId()) return window->resize(size);
+    const qreal ratio = window->devicePixelRatioF();
+    const std::uint32_t values[] = {static_cast<std::uint32_t>(qRound(size.width() * ratio)),
+                                    static_cast<std::uint32_t>(qRound(size.height() * ratio))};
+    xcb_configure_window(connection, static_cast<xcb_window_t>(window->internalWinId()),
+                         XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+    xcb_flush(connection);
+}
+
 // Only metacity and xfwm4 keep the dialogs of a window out of the taskbar
 // and the pager by themselves, so every owned window says it. The window
 // manager clears _NET_WM_STATE when a window is hidden, and Qt adds its own
 // states to what it finds there as it shows the window; it also writes the
 // owner (the transient parent) there, so all of it is known at the map.
-// metacity leaves a closed window at its frame's corner, so a window is
-// shown again at its place, given before the map.
-void Show(QWidget* window, const Declaration& declaration, const QRect& place) {
-    if (!place.isNull()) window->setGeometry(place);
+void Show(QWidget* window, const Declaration& declaration) {
     Declare(window, declaration);
     xcb_connection_t* connection = Connection();
     if (declaration.owned && connection && window->internalWinId()) {
@@ -409,7 +425,7 @@ void FixedShape::Changed(const QEvent* event, const Declaration& declaration) {
             if (ReachesTheScreen())
                 phase_ = Phase::stateComing;
             else
-                window_.resize(window_.minimumSize());
+                GiveSizeBack();
         }
         return;
     case QEvent::Move:
@@ -419,6 +435,9 @@ void FixedShape::Changed(const QEvent* event, const Declaration& declaration) {
         return;
     }
 }
+
+// Where the manager has put the window.
+void FixedShape::GiveSizeBack() { Resize(&window_, window_.minimumSize()); }
 
 bool FixedShape::ReachesTheScreen() const {
     const QScreen* screen = window_.screen();
@@ -432,7 +451,11 @@ bool FixedShape::ReachesTheScreen() const {
 
 // The window manager announces a new frame in _NET_FRAME_EXTENTS. Qt reads
 // the property again when it is next asked, so the window hears of the
-// change from the event loop, after Qt has seen the notice.
+// change from the event loop, after Qt has seen the notice. A new manager
+// announces itself in the root window's _NET_SUPPORTING_WM_CHECK: an old
+// one leaves each client area where its frame's corner was (openbox,
+// metacity), and the new one frames it there, one title bar higher each
+// time, so every window is told to take its place again.
 void WatchFrameChanges() {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     class FrameExtentsFilter : public QAbstractNativeEventFilter {
@@ -443,10 +466,16 @@ void WatchFrameChanges() {
             if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) return false;
             const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
             xcb_connection_t* connection = Connection();
-            if (!connection || notify->atom != AtomsOf(connection).frameExtents) return false;
-            if (auto* view = dynamic_cast<FormView*>(QWidget::find(notify->window)))
-                QMetaObject::invokeMethod(
-                    view, [view] { view->FrameExtentsChanged(); }, Qt::QueuedConnection);
+            if (!connection) return false;
+            const Atoms& atoms = AtomsOf(connection);
+            if (notify->atom == atoms.managerCheck) {
+                for (QWidget* window : QApplication::topLevelWidgets())
+                    if (auto* view = dynamic_cast<FormView*>(window)) view->ManagerChanged();
+            } else if (notify->atom == atoms.frameExtents) {
+                if (auto* view = dynamic_cast<FormView*>(QWidget::find(notify->window)))
+                    QMetaObject::invokeMethod(
+                        view, [view] { view->FrameExtentsChanged(); }, Qt::QueuedConnection);
+            }
             return false;
         }
     };
