@@ -30,8 +30,6 @@ bool IsOwned(const TForm& form) {
     return main && main != &form && form.Owner() == Application;
 }
 
-FormView* OwnerOf(TForm& form) { return IsOwned(form) ? WindowOf(*Application->MainForm()) : nullptr; }
-
 // Qt declares the owner (WM_TRANSIENT_FOR) of its dialogs only, and deletes
 // it from any other window as it maps it; so to Qt every owned window is a
 // dialog, and the window manager learns its type from its declaration.
@@ -94,6 +92,8 @@ std::unique_ptr<window_system::FormHandle> window_system::CreateFormHandle(TForm
 }
 
 namespace classlib_qt {
+
+FormView* OwnerOf(TForm& form) { return IsOwned(form) ? WindowOf(*Application->MainForm()) : nullptr; }
 
 FormView* WindowOf(TForm& form) {
     form.HandleNeeded();
@@ -378,33 +378,6 @@ void FormView::changeEvent(QEvent* event) {
 void FormView::MenuEnabledChanged() {
     if (!menuBar_) return;
     for (QAction* action : menuBar_->actions()) action->setEnabled(isEnabled());
-}
-
-// The program minimises as one, under the main window's taskbar entry. A
-// window without a minimise box is never left minimised (the window manager
-// may offer the command anyway, or minimise it with the main window), and
-// brings the main window back with it; a window with one takes the main
-// window with it; restoring the main window brings back its windows that
-// are still minimised. Not every window manager brings the main window back
-// with its window (fluxbox does not), so the program does.
-void FormView::MinimisedChanged() {
-    FormView* main = OwnerOf(form_);
-    if (!main) {
-        if (isMinimized() || !Application) return;
-        for (TComponent* component : Application->Components())
-            if (auto* owned = dynamic_cast<TForm*>(component); owned && owned != &form_ && owned->HandleAllocated()) {
-                auto* view = static_cast<FormView*>(owned->Handle());
-                if (view->isVisible() && view->isMinimized()) view->Restore();
-            }
-        return;
-    }
-    if (!isMinimized()) return;
-    if (!form_.BorderIcons().Contains(biMinimize)) {
-        if (main->isMinimized()) main->Restore();
-        Restore();
-    } else if (!main->isMinimized()) {
-        main->showMinimized();
-    }
 }
 
 void FormView::Restore() {

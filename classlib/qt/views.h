@@ -139,6 +139,8 @@ private:
 ContainerView* ViewOf(TControl& control);
 // A window's top-level widget, made if not yet there.
 FormView* WindowOf(TForm& form);
+// The main window's, for the other windows of the program; none for others.
+FormView* OwnerOf(TForm& form);
 
 // What assistive technology is told about the elements (accessibility.cpp).
 // Qt's messages pass through the program's filters, the newest first, and
