@@ -325,10 +325,10 @@ void ReplaceProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom
 // makes the native window and whenever its flags change, never at a show),
 // on Qt's connection, so before any map that Qt asks for later.
 //   - Motif hints: Qt always allows a resize (functions 0x26 for a fixed
-//     dialog); openbox draws a maximise box wherever a resize is allowed at
-//     the map, and reads the hints only then.
-//   - WM_ICON_NAME: Qt writes only _NET_WM_ICON_NAME, and fluxbox's icon bar
-//     shows the ICCCM name, or the title where there is none.
+//     dialog). openbox 3.6 draws its minimise and maximise boxes on every
+//     window whatever it declares (they do nothing where not allowed).
+//   - WM_ICON_NAME: Qt writes only _NET_WM_ICON_NAME; the ICCCM name is for
+//     managers that read only that one (fluxbox's icon bar shows the title).
 void Declare(QWidget* window, const Declaration& declaration) {
     xcb_connection_t* connection = Connection();
     if (!connection || !window->windowHandle() || !window->internalWinId()) return;
@@ -391,10 +391,10 @@ void Show(QWidget* window, const Declaration& declaration) {
 }
 
 // Told that a fixed window may be neither resized nor maximised, window
-// managers still change it on request: every one makes it full-screen, and
-// fluxbox and icewm maximise it. fluxbox and icewm first give it the size of
-// the screen or of its work area, and fluxbox moves it about before it marks
-// the state; once the state is dropped, each gives the window back its size
+// managers still change it on request: openbox, icewm and fluxbox make it
+// full-screen, and fluxbox maximises it. icewm and fluxbox first give it the
+// size of the screen (full screen) or of the work area (fluxbox's maximise),
+// and fluxbox moves it about before it marks the state; once the state is dropped, each gives the window back its size
 // and place, fluxbox in steps (and where it is asked to put the window
 // meanwhile, it puts it a border's width off). So a size that reaches the
 // screen's or the work area's is a state on its way: the window is left to
@@ -436,7 +436,7 @@ void FixedShape::Changed(const QEvent* event, const Declaration& declaration) {
     }
 }
 
-// Where the manager has put the window.
+// Where the manager has put the window, which keeps the gravity it declared.
 void FixedShape::GiveSizeBack() { Resize(&window_, window_.minimumSize()); }
 
 bool FixedShape::ReachesTheScreen() const {
