@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <vector>
 
 #include "classlib/qt/views.h"
@@ -29,15 +30,12 @@ bool IsOwned(const TForm& form) {
     return main && main != &form && form.Owner() == Application;
 }
 
-FormView* OwnerOf(TForm& form) { return IsOwned(form) ? WindowOf(*Application->MainForm()) : nullptr; }
-
-// Window managers neither minimise nor maximise a dialog, so only the owned
-// windows without those boxes are declared as dialogs; the others are
-// ordinary windows, kept out of the taskbar when shown.
+// Qt declares the owner (WM_TRANSIENT_FOR) of its dialogs only, and deletes
+// it from any other window as it maps it; so to Qt every owned window is a
+// dialog, and the window manager learns its type from its declaration.
 Qt::WindowFlags FlagsFor(const TForm& form, bool owned) {
     const TBorderIcons icons = form.BorderIcons();
-    const bool dialog = owned && !icons.Contains(biMinimize) && !icons.Contains(biMaximize);
-    Qt::WindowFlags flags = (dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    Qt::WindowFlags flags = (owned ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (icons.Contains(biSystemMenu)) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (icons.Contains(biMinimize)) flags |= Qt::WindowMinimizeButtonHint;
     if (icons.Contains(biMaximize)) flags |= Qt::WindowMaximizeButtonHint;
@@ -55,6 +53,23 @@ void KeepTheLookWhenDisabled(QWidget* bar) {
     bar->setPalette(palette);
 }
 
+// What the window tells the window manager: window managers neither minimise
+// nor maximise a dialog, so only the owned windows without those boxes are
+// declared as dialogs; the others are ordinary windows, kept out of the
+// taskbar.
+platform::Declaration DeclarationOf(const TForm& form) {
+    const TBorderIcons icons = form.BorderIcons();
+    platform::Declaration declaration;
+    declaration.fixed = form.BorderStyle() == bsSingle;
+    declaration.owned = IsOwned(form);
+    declaration.systemMenu = icons.Contains(biSystemMenu);
+    declaration.minimise = icons.Contains(biMinimize);
+    declaration.maximise = icons.Contains(biMaximize);
+    declaration.dialog = declaration.owned && !declaration.minimise && !declaration.maximise;
+    if (Application && Application->MainForm() == &form) declaration.iconName = Application->Title();
+    return declaration;
+}
+
 }  // namespace
 
 }  // namespace classlib_qt
@@ -64,6 +79,8 @@ std::unique_ptr<window_system::FormHandle> window_system::CreateFormHandle(TForm
 }
 
 namespace classlib_qt {
+
+FormView* OwnerOf(TForm& form) { return IsOwned(form) ? WindowOf(*Application->MainForm()) : nullptr; }
 
 // Qt refuses a blocked window's mouse and keys where it delivers them; this
 // answers the same for every path that does not pass there.
@@ -77,13 +94,15 @@ FormView* WindowOf(TForm& form) {
     return static_cast<FormView*>(form.Handle());
 }
 
-FormView::FormView(TForm& form) : QWidget(nullptr, FlagsFor(form, IsOwned(form))), form_(form) {
+FormView::FormView(TForm& form)
+    : QWidget(nullptr, FlagsFor(form, IsOwned(form))),
+      form_(form),
+      fixedShape_(*this, [this](QPoint place) { form_.MovedTo(place.x(), place.y()); }) {
     setAttribute(Qt::WA_QuitOnClose, false);  // the main window's close ends the run
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     client_ = new ContainerView(form, this, false);
-    installEventFilter(new FixedShape(*this));
     client_->ExtentChanged = [this] { UpdateScrollBars(); };
     layout->addWidget(client_);
     if (Application && Application->MainForm() == &form)
@@ -108,10 +127,14 @@ void FormView::ChildRemoved(const TControl& child) { client_->ChildRemoved(child
 void FormView::CaptionChanged() { setWindowTitle(QString::fromStdString(form_.Caption())); }
 
 // Only a sizable window scrolls, so only a sizable window is given a scroll
-// area, which it then keeps.
+// area, which it then keeps. A shown window stays shown: its flags go to its
+// native window as they are (setWindowFlags would hide it).
 void FormView::FrameChanged() {
     const Qt::WindowFlags flags = FlagsFor(form_, IsOwned(form_));
-    if (flags != windowFlags()) setWindowFlags(flags);
+    if (flags != windowFlags()) {
+        overrideWindowFlags(flags);
+        if (QWindow* handle = windowHandle()) handle->setFlags(flags);
+    }
     const bool sizable = form_.BorderStyle() == bsSizeable;
     if (sizable && !scroller_) {
         scroller_ = new QScrollArea(this);
@@ -124,6 +147,7 @@ void FormView::FrameChanged() {
     }
     client_->SetScrollable(sizable);
     SizeChanged();
+    platform::Declare(this, DeclarationOf(form_));
 }
 
 void FormView::MenuChanged() {
@@ -184,27 +208,27 @@ void FormView::SizeChanged() {
 // A window's position is that of its frame.
 void FormView::PlaceChanged() { move(form_.Left(), form_.Top()); }
 
-// Window managers differ in where they leave a closed window (metacity
-// leaves the window at its frame's corner), so a window whose frame is known
-// is shown again where its form says.
+// A hidden window is declared in full before it is mapped; it comes back
+// where it was closed, as its frame's corner was left there.
 void FormView::Show() {
-    FormView* owner = OwnerOf(form_);
-    if (owner && !isVisible()) {
+    if (!isVisible()) {
         create();  // its native window, without marking it native as winId() would
-        windowHandle()->setTransientParent(owner->windowHandle());
-        if (form_.FrameIsKnown()) PutBack();
-        platform::ShowOwned(this, owner);
-    } else {
-        show();
+        if (FormView* owner = OwnerOf(form_)) windowHandle()->setTransientParent(owner->windowHandle());
+        platform::Show(this, DeclarationOf(form_));
     }
     platform::BringToFront(this);
 }
 
-// The form's place and size, by the frame the window manager draws.
+// The form's place and size, by the frame the window manager draws. The
+// window is placed by its frame's corner, as at its first show (the frame
+// then unknown), so that its gravity stays the one it declares there
+// (NorthWest, which Qt takes from the last way a window was placed): every
+// manager then leaves a closed window's client area where its frame's corner
+// was, frames it there at the next show, and reads every request to move it
+// alike.
 void FormView::PutBack() {
     SizeChanged();
-    const TRect& frame = form_.Frame();
-    setGeometry(QRect(QPoint(form_.Left() + frame.Left, form_.Top() + frame.Top), size()));
+    if (QWindow* handle = windowHandle()) handle->setFramePosition(QPoint(form_.Left(), form_.Top()));
 }
 
 // Qt's application modality blocks every other window for as long as the
@@ -244,16 +268,24 @@ void FormView::NoteFrame() {
     const QMargins margins = platform::FrameMargins(this);
     if (margins.isNull()) return;
     const TRect frame{margins.left(), margins.top(), margins.right(), margins.bottom()};
-    if (form_.FrameIsKnown() && frame == form_.Frame()) return;
+    if (form_.FrameIsKnown() && frame == form_.Frame() && !placeAgain_) return;
     const bool first = !form_.FrameIsKnown();
     form_.FrameKnown(frame);
-    if (form_.BorderStyle() == bsSingle) return;  // a fixed window keeps its size
-    // The first frame known may change the window's size (one sized by its
-    // outer size); its place is then given with the size, as the frame puts
-    // it, since Qt may still hold the place it asked for before the frame.
-    if (first) return PutBack();
-    form_.ResizedTo(width() + frame.Left + frame.Right, height() + frame.Top + frame.Bottom);
-    UpdateScrollBars();
+    // A sizable window keeps its client area in a new frame; a fixed one its
+    // size.
+    if (!first && form_.BorderStyle() != bsSingle) {
+        form_.ResizedTo(width() + frame.Left + frame.Right, height() + frame.Top + frame.Bottom);
+        UpdateScrollBars();
+    }
+    // The first frame may change the size of a window sized by its outer
+    // size, and Qt may still hold the place it asked for before the frame;
+    // a new manager frames the window where the old one left its client
+    // area. The window is then given its place and size as the frame puts
+    // them.
+    if (first || placeAgain_) {
+        placeAgain_ = false;
+        PutBack();
+    }
 }
 
 // The first frame is taken when the window system reports the window shown,
@@ -265,6 +297,9 @@ void FormView::FrameExtentsChanged() {
 bool FormView::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::Show:
+        fixedShape_.Changed(event, DeclarationOf(form_));
+        NoteFrame();
+        break;
     case QEvent::WindowActivate:
         NoteFrame();
         break;
@@ -273,20 +308,34 @@ bool FormView::event(QEvent* event) {
         MenuEnabledChanged();
         break;
     // What the user or the window manager did to a shown window (the window
-    // system's own events) is kept; a fixed window keeps its size. Before the
-    // frame is known, a position would be the client area's rather than the
-    // frame's.
+    // system's own events) is kept, but for what a fixed window never keeps.
+    // Before the frame is known, a position would be the client area's rather
+    // than the frame's; a window without a frame, or waiting for a new
+    // manager's, stands between two of them (or the manager takes its frame
+    // away on its way to full screen).
     case QEvent::Move:
         NoteFrame();
-        if (event->spontaneous() && form_.FrameIsKnown() && isVisible())
+        if (!event->spontaneous() || !form_.FrameIsKnown() || !isVisible() || placeAgain_ ||
+            platform::FrameMargins(this).isNull())
+            break;
+        if (form_.BorderStyle() == bsSingle)
+            fixedShape_.Changed(event, DeclarationOf(form_));
+        else
             form_.MovedTo(frameGeometry().x(), frameGeometry().y());
         break;
     case QEvent::Resize:
         NoteFrame();
-        if (event->spontaneous() && form_.FrameIsKnown() && isVisible() && form_.BorderStyle() != bsSingle) {
+        if (!event->spontaneous() || !form_.FrameIsKnown() || !isVisible()) break;
+        if (form_.BorderStyle() == bsSingle) {
+            fixedShape_.Changed(event, DeclarationOf(form_));
+        } else {
             form_.ResizedTo(frameGeometry().width(), frameGeometry().height());
             UpdateScrollBars();
         }
+        break;
+    case QEvent::WindowStateChange:
+        if (form_.BorderStyle() == bsSingle && form_.FrameIsKnown() && isVisible())
+            fixedShape_.Changed(event, DeclarationOf(form_));
         break;
     // A minimised window is hidden by the window system (a spontaneous hide)
     // and stays shown for the program.
@@ -339,33 +388,6 @@ void FormView::MenuEnabledChanged() {
     const bool takesInput = isEnabled() && !BlockedByModalShow(this);
     menuBar_->setEnabled(takesInput);
     for (QAction* action : menuBar_->actions()) action->setEnabled(takesInput);
-}
-
-// The program minimises as one, under the main window's taskbar entry. A
-// window without a minimise box is never left minimised (the window manager
-// may offer the command anyway, or minimise it with the main window), and
-// brings the main window back with it; a window with one takes the main
-// window with it; restoring the main window brings back its windows that
-// are still minimised. Not every window manager brings the main window back
-// with its window (fluxbox does not), so the program does.
-void FormView::MinimisedChanged() {
-    FormView* main = OwnerOf(form_);
-    if (!main) {
-        if (isMinimized() || !Application) return;
-        for (TComponent* component : Application->Components())
-            if (auto* owned = dynamic_cast<TForm*>(component); owned && owned != &form_ && owned->HandleAllocated()) {
-                auto* view = static_cast<FormView*>(owned->Handle());
-                if (view->isVisible() && view->isMinimized()) view->Restore();
-            }
-        return;
-    }
-    if (!isMinimized()) return;
-    if (!form_.BorderIcons().Contains(biMinimize)) {
-        if (main->isMinimized()) main->Restore();
-        Restore();
-    } else if (!main->isMinimized()) {
-        main->showMinimized();
-    }
 }
 
 void FormView::Restore() {

@@ -25,7 +25,6 @@ class QEventLoop;
 class QMenuBar;
 class QPainter;
 class QScrollArea;
-class QTimer;
 
 namespace classlib_qt {
 
@@ -108,6 +107,9 @@ public:
     void UpdateScrollBars();
     // The window manager has drawn a new frame around the window.
     void FrameExtentsChanged();
+    // Another window manager has taken over: the window takes its place
+    // again in the new frame.
+    void ManagerChanged() { placeAgain_ = true; }
     // Puts the window where its form says and at the form's size.
     void PutBack();
     // Another client took the shown window off the screen.
@@ -130,31 +132,8 @@ private:
     ContainerView* client_;
     QMenuBar* menuBar_ = nullptr;
     QEventLoop* modalLoop_ = nullptr;
-};
-
-// Keeps a fixed window of a FormView at its designed size and where the
-// person left it, neither maximised (without a maximise box) nor full-screen,
-// whatever the window manager does (fixed.cpp).
-class FixedShape : public QObject {
-public:
-    explicit FixedShape(FormView& window);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    bool Applies() const;
-    Qt::WindowStates StatesNotKept() const;
-    bool InShape() const;
-    QPoint Place() const;
-    void Settled();
-
-    FormView& window_;
-    QTimer* settle_;
-    QPoint restingPlace_;
-    bool shapeLost_ = false;
-    bool puttingBack_ = false;
-    int putBacks_ = 0;
+    platform::FixedShape fixedShape_;
+    bool placeAgain_ = false;
 };
 
 // Whether a modal show of another window blocks the window a widget lies in
@@ -166,6 +145,8 @@ bool BlockedByModalShow(const QWidget* widget);
 ContainerView* ViewOf(TControl& control);
 // A window's top-level widget, made if not yet there.
 FormView* WindowOf(TForm& form);
+// The main window's, for the other windows of the program; none for others.
+FormView* OwnerOf(TForm& form);
 
 // What assistive technology is told about the elements (accessibility.cpp).
 namespace accessibility {

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 #include <algorithm>
 #include <cctype>
@@ -18,11 +19,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <xcb/xcb.h>
@@ -305,69 +308,233 @@ QMargins FrameMargins(const QWidget* window) {
 
 namespace {
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    xcb_atom_t atom = XCB_ATOM_NONE;
-    if (reply) atom = reply->atom;
-    std::free(reply);
-    return atom;
+xcb_connection_t* Connection() {
+    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+struct Atoms {
+    xcb_atom_t frameExtents, managerCheck, state, skipTaskbar, skipPager, motifHints, windowType, typeDialog,
+        typeNormal, utf8String, wmState;
+};
+
+// Interned once per connection, in one round trip.
+const Atoms& AtomsOf(xcb_connection_t* connection) {
+    static xcb_connection_t* internedFor = nullptr;
+    static Atoms atoms{};
+    if (connection == internedFor) return atoms;
+    static constexpr const char* names[] = {"_NET_FRAME_EXTENTS",
+                                            "_NET_SUPPORTING_WM_CHECK",
+                                            "_NET_WM_STATE",
+                                            "_NET_WM_STATE_SKIP_TASKBAR",
+                                            "_NET_WM_STATE_SKIP_PAGER",
+                                            "_MOTIF_WM_HINTS",
+                                            "_NET_WM_WINDOW_TYPE",
+                                            "_NET_WM_WINDOW_TYPE_DIALOG",
+                                            "_NET_WM_WINDOW_TYPE_NORMAL",
+                                            "UTF8_STRING",
+                                            "WM_STATE"};
+    xcb_atom_t* fields[] = {&atoms.frameExtents, &atoms.managerCheck, &atoms.state,      &atoms.skipTaskbar,
+                            &atoms.skipPager,    &atoms.motifHints,   &atoms.windowType, &atoms.typeDialog,
+                            &atoms.typeNormal,   &atoms.utf8String,   &atoms.wmState};
+    static_assert(std::size(names) == std::size(fields));
+    xcb_intern_atom_cookie_t cookies[std::size(names)];
+    for (std::size_t i = 0; i < std::size(names); ++i)
+        cookies[i] = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookies[i], nullptr);
+        *fields[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(reply);
+    }
+    internedFor = connection;
+    return atoms;
+}
+
+// The Motif hints' bits, as window managers read them.
+enum : std::uint32_t {
+    motifFunctionsGiven = 1 << 0,
+    motifDecorationsGiven = 1 << 1,
+    motifResize = 1 << 1,
+    motifMove = 1 << 2,
+    motifMinimise = 1 << 3,
+    motifMaximise = 1 << 4,
+    motifClose = 1 << 5,
+    motifBorder = 1 << 1,
+    motifResizeHandles = 1 << 2,
+    motifTitle = 1 << 3,
+    motifMenu = 1 << 4,
+    motifMinimiseBox = 1 << 5,
+    motifMaximiseBox = 1 << 6,
+};
+
+void ReplaceProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
+                     std::uint8_t format, std::size_t count, const void* data) {
+    if (property == XCB_ATOM_NONE || type == XCB_ATOM_NONE) return;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, property, type, format,
+                        static_cast<std::uint32_t>(count), data);
 }
 
 }  // namespace
 
+// Written after Qt's own (Qt writes its Motif hints and window type as it
+// makes the native window and whenever its flags change, never at a show),
+// on Qt's connection, so before any map that Qt asks for later.
+//   - Motif hints: Qt always allows a resize (functions 0x26 for a fixed
+//     dialog). openbox 3.6 draws its minimise and maximise boxes on every
+//     window whatever it declares (they do nothing where not allowed).
+//   - WM_ICON_NAME: Qt writes only _NET_WM_ICON_NAME; the ICCCM name is for
+//     managers that read only that one (fluxbox's icon bar shows the title).
+void Declare(QWidget* window, const Declaration& declaration) {
+    xcb_connection_t* connection = Connection();
+    if (!connection || !window->windowHandle() || !window->internalWinId()) return;
+    const Atoms& atoms = AtomsOf(connection);
+    const auto id = static_cast<xcb_window_t>(window->internalWinId());
+
+    std::uint32_t functions = motifMove, decorations = motifBorder | motifTitle;
+    if (!declaration.fixed) functions |= motifResize, decorations |= motifResizeHandles;
+    if (declaration.systemMenu) functions |= motifClose, decorations |= motifMenu;
+    if (declaration.minimise) functions |= motifMinimise, decorations |= motifMinimiseBox;
+    if (declaration.maximise && !declaration.fixed) functions |= motifMaximise, decorations |= motifMaximiseBox;
+    const std::uint32_t hints[5] = {motifFunctionsGiven | motifDecorationsGiven, functions, decorations, 0, 0};
+    ReplaceProperty(connection, id, atoms.motifHints, atoms.motifHints, 32, std::size(hints), hints);
+
+    const xcb_atom_t types[] = {atoms.typeDialog, atoms.typeNormal};  // the second for managers without dialogs
+    if (declaration.dialog)
+        ReplaceProperty(connection, id, atoms.windowType, XCB_ATOM_ATOM, 32, 2, types);
+    else
+        ReplaceProperty(connection, id, atoms.windowType, XCB_ATOM_ATOM, 32, 1, types + 1);
+
+    if (!declaration.iconName.empty()) {
+        const QString name = QString::fromStdString(declaration.iconName);
+        const QByteArray latin1 = name.toLatin1();
+        const bool isLatin1 = QString::fromLatin1(latin1) == name;
+        const QByteArray bytes = isLatin1 ? latin1 : name.toUtf8();
+        ReplaceProperty(connection, id, XCB_ATOM_WM_ICON_NAME,
+                        isLatin1 ? xcb_atom_t{XCB_ATOM_STRING} : atoms.utf8String, 8,
+                        static_cast<std::size_t>(bytes.size()), bytes.constData());
+    }
+    xcb_flush(connection);
+}
+
+void Resize(QWidget* window, QSize size) {
+    xcb_connection_t* connection = Connection();
+    if (!connection || !window->internalWinId()) return window->resize(size);
+    const qreal ratio = window->devicePixelRatioF();
+    const std::uint32_t values[] = {static_cast<std::uint32_t>(qRound(size.width() * ratio)),
+                                    static_cast<std::uint32_t>(qRound(size.height() * ratio))};
+    xcb_configure_window(connection, static_cast<xcb_window_t>(window->internalWinId()),
+                         XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+    xcb_flush(connection);
+}
+
 // Only metacity and xfwm4 keep the dialogs of a window out of the taskbar
 // and the pager by themselves, so every owned window says it. The window
 // manager clears _NET_WM_STATE when a window is hidden, and Qt adds its own
-// states to what it finds there when it shows the window. Qt declares the
-// owner (WM_TRANSIENT_FOR) of dialogs only, and removes it from other windows
-// as it shows them.
-void ShowOwned(QWidget* window, QWidget* owner) {
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection || !window->internalWinId()) {
-        window->show();
+// states to what it finds there as it shows the window; it also writes the
+// owner (the transient parent) there, so all of it is known at the map.
+void Show(QWidget* window, const Declaration& declaration) {
+    Declare(window, declaration);
+    xcb_connection_t* connection = Connection();
+    if (declaration.owned && connection && window->internalWinId()) {
+        const Atoms& atoms = AtomsOf(connection);
+        const xcb_atom_t skipped[] = {atoms.skipTaskbar, atoms.skipPager};
+        if (skipped[0] != XCB_ATOM_NONE && skipped[1] != XCB_ATOM_NONE)
+            ReplaceProperty(connection, static_cast<xcb_window_t>(window->internalWinId()), atoms.state, XCB_ATOM_ATOM,
+                            32, 2, skipped);
+    }
+    window->show();
+}
+
+// Told that a fixed window may be neither resized nor maximised, window
+// managers still change it on request: openbox, icewm and fluxbox make it
+// full-screen, and fluxbox maximises it. icewm and fluxbox first give it the
+// size of the screen (full screen) or of the work area (fluxbox's maximise),
+// and fluxbox moves it about before it marks the state; once the state is dropped, each gives the window back its size
+// and place, fluxbox in steps (and where it is asked to put the window
+// meanwhile, it puts it a border's width off). So a size that reaches the
+// screen's or the work area's is a state on its way: the window is left to
+// the manager until the state arrives and is dropped, and until the manager
+// has given the window its size back.
+FixedShape::FixedShape(QWidget& window, std::function<void(QPoint)> keepPlace)
+    : window_(window), keepPlace_(std::move(keepPlace)) {}
+
+void FixedShape::Changed(const QEvent* event, const Declaration& declaration) {
+    Qt::WindowStates notKept = Qt::WindowFullScreen;
+    if (!declaration.maximise) notKept |= Qt::WindowMaximized;
+    const bool inStateNotKept = window_.windowState() & notKept;
+    const bool ownSize = window_.size() == window_.minimumSize();
+    switch (event->type()) {
+    case QEvent::Show:
+        phase_ = Phase::kept;
+        return;
+    case QEvent::WindowStateChange:
+        if (!inStateNotKept) return;
+        window_.setWindowState(window_.windowState() & ~notKept);
+        phase_ = ownSize ? Phase::kept : Phase::stateGoing;
+        return;
+    case QEvent::Resize:
+        if (inStateNotKept) return;
+        if (phase_ == Phase::stateGoing) {
+            if (ownSize) phase_ = Phase::kept;
+        } else if (phase_ == Phase::kept && !ownSize) {
+            if (ReachesTheScreen())
+                phase_ = Phase::stateComing;
+            else
+                GiveSizeBack();
+        }
+        return;
+    case QEvent::Move:
+        if (!inStateNotKept && phase_ == Phase::kept) keepPlace_(window_.frameGeometry().topLeft());
+        return;
+    default:
         return;
     }
-    const auto id = static_cast<xcb_window_t>(window->internalWinId());
-    const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
-    const xcb_atom_t skipped[] = {Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                  Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
-    if (state != XCB_ATOM_NONE && skipped[0] != XCB_ATOM_NONE && skipped[1] != XCB_ATOM_NONE)
-        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32, 2, skipped);
-    window->show();
-    const auto ownerId = static_cast<xcb_window_t>(owner->internalWinId());
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1,
-                        &ownerId);
-    xcb_flush(connection);
+}
+
+// Where the manager has put the window, which keeps the gravity it declared.
+void FixedShape::GiveSizeBack() { Resize(&window_, window_.minimumSize()); }
+
+bool FixedShape::ReachesTheScreen() const {
+    const QScreen* screen = window_.screen();
+    if (!screen) return false;
+    const QSize outer = window_.frameGeometry().size();
+    const QSize available = screen->availableGeometry().size();
+    const QSize whole = screen->geometry().size();
+    return outer.width() >= std::min(available.width(), whole.width()) ||
+           outer.height() >= std::min(available.height(), whole.height());
 }
 
 // The window manager announces a new frame in _NET_FRAME_EXTENTS. Qt reads
 // the property again when it is next asked, so the window hears of the
-// change from the event loop, after Qt has seen the notice.
+// change from the event loop, after Qt has seen the notice. A new manager
+// announces itself in the root window's _NET_SUPPORTING_WM_CHECK: an old
+// one leaves each client area where its frame's corner was (openbox,
+// metacity), and the new one frames it there, one title bar higher each
+// time, so every window is told to take its place again.
 void WatchFrameChanges() {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     class FrameExtentsFilter : public QAbstractNativeEventFilter {
     public:
-        explicit FrameExtentsFilter(xcb_atom_t atom) : atom_(atom) {}
         bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
             if (type != "xcb_generic_event_t") return false;
             const auto* event = static_cast<const xcb_generic_event_t*>(message);
             if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) return false;
             const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
-            if (notify->atom != atom_) return false;
-            if (auto* view = dynamic_cast<FormView*>(QWidget::find(notify->window)))
-                QMetaObject::invokeMethod(
-                    view, [view] { view->FrameExtentsChanged(); }, Qt::QueuedConnection);
+            xcb_connection_t* connection = Connection();
+            if (!connection) return false;
+            const Atoms& atoms = AtomsOf(connection);
+            if (notify->atom == atoms.managerCheck) {
+                for (QWidget* window : QApplication::topLevelWidgets())
+                    if (auto* view = dynamic_cast<FormView*>(window)) view->ManagerChanged();
+            } else if (notify->atom == atoms.frameExtents) {
+                if (auto* view = dynamic_cast<FormView*>(QWidget::find(notify->window)))
+                    QMetaObject::invokeMethod(
+                        view, [view] { view->FrameExtentsChanged(); }, Qt::QueuedConnection);
+            }
             return false;
         }
-
-    private:
-        xcb_atom_t atom_;
     };
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11) return;
-    static FrameExtentsFilter filter(Atom(x11->connection(), "_NET_FRAME_EXTENTS"));
+    static FrameExtentsFilter filter;
     qApp->installNativeEventFilter(&filter);
 }
 
@@ -503,8 +670,41 @@ void WatchModalShows() {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11) return;
     static std::unique_ptr<ModalShowFilter> filter;
-    filter = std::make_unique<ModalShowFilter>(x11->connection(), Atom(x11->connection(), "WM_STATE"));
+    filter = std::make_unique<ModalShowFilter>(x11->connection(), AtomsOf(x11->connection()).wmState);
     qApp->installNativeEventFilter(filter.get());
 }
 
 }  // namespace classlib_qt::platform
+
+namespace classlib_qt {
+
+// The program minimises as one, under the main window's taskbar entry. A
+// window without a minimise box is never left minimised (the window manager
+// may offer the command anyway, or minimise it with the main window), and
+// brings the main window back with it; a window with one takes the main
+// window with it; restoring the main window brings back its windows that
+// are still minimised. Window managers differ in each of these: metacity
+// never minimises a window that is not in the taskbar, openbox offers the
+// command even on a window without a minimise box, and fluxbox does not bring the main window back with its window; so
+// the program does all of it itself (FormView::changeEvent calls this once the state change is taken in).
+void FormView::MinimisedChanged() {
+    FormView* main = OwnerOf(form_);
+    if (!main) {
+        if (isMinimized() || !Application) return;
+        for (TComponent* component : Application->Components())
+            if (auto* owned = dynamic_cast<TForm*>(component); owned && owned != &form_ && owned->HandleAllocated()) {
+                auto* view = static_cast<FormView*>(owned->Handle());
+                if (view->isVisible() && view->isMinimized()) view->Restore();
+            }
+        return;
+    }
+    if (!isMinimized()) return;
+    if (!form_.BorderIcons().Contains(biMinimize)) {
+        if (main->isMinimized()) main->Restore();
+        Restore();
+    } else if (!main->isMinimized()) {
+        main->showMinimized();
+    }
+}
+
+}  // namespace classlib_qt

@@ -327,8 +327,8 @@ TEST_F(Modal, AltF4ClosesAWindowWithAMenuBar) {
     EXPECT_FALSE(index.Visible());
 }
 
-// However the window goes, the modal show ends with it: a plain hide (as
-// changing the frame's buttons does to a shown window) or its destruction.
+// However the window goes, the modal show ends with it: a plain hide or its
+// destruction.
 struct ModalEnd {
     const char* name;
     std::function<void(std::unique_ptr<TForm>&)> end;
@@ -357,11 +357,26 @@ TEST_P(ModalEnds, WhenTheWindowGoes) {
     }
 }
 
+// Changing the frame's buttons of a shown window keeps it shown, and modal.
+TEST(ModalFrame, ChangedWhileShownKeepsTheWindowShown) {
+    auto form = BuildForm(Dialog());
+    bool shownAfterChange = false, modalAfterChange = false;
+    QTimer::singleShot(0, [&] {
+        form->SetBorderIcons(AllBorderIcons);
+        QTimer::singleShot(0, [&] {
+            shownAfterChange = form->Visible();
+            modalAfterChange = QApplication::activeModalWidget() == form->Window();
+            form->Close();
+        });
+    });
+    form->ShowModal();
+    EXPECT_TRUE(shownAfterChange);
+    EXPECT_TRUE(modalAfterChange);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modal, ModalEnds,
                          testing::Values(ModalEnd{"Closed", [](std::unique_ptr<TForm>& f) { f->Close(); }},
                                          ModalEnd{"Hidden", [](std::unique_ptr<TForm>& f) { f->Window()->hide(); }},
-                                         ModalEnd{"FrameChanged",
-                                                  [](std::unique_ptr<TForm>& f) { f->SetBorderIcons(AllBorderIcons); }},
                                          ModalEnd{"Destroyed", [](std::unique_ptr<TForm>& f) { f.reset(); }}),
                          [](const testing::TestParamInfo<ModalEnd>& p) { return std::string(p.param.name); });
 

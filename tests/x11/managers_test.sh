@@ -16,16 +16,31 @@
 #                     shown (managers minimise the detail window with it, or
 #                     not): a fixed window is never left minimised and brings
 #                     the index back with it, so both stay shown
+#   fixed-move-resize a move-and-resize request on a fixed detail window and
+#                     on the author window: the move is kept and the size
+#                     undone, at the request and after the window is closed
+#                     and shown again, and so for the same request again
+#   owner-at-map      every owned window (a fixed detail window, the author
+#                     window, the sizable detail window) names the index as
+#                     its owner (WM_TRANSIENT_FOR) by the time it is mapped,
+#                     at each of two shows, and a fixed one allows neither a
+#                     resize nor a maximise (_MOTIF_WM_HINTS); WM may be none,
+#                     where the map follows the program's request at once
 # After each, the shown window is still modal: a click on the index's
 # "Koniec" does nothing and the window stays shown.  Places are those of the
 # frame as the manager declares it (the client area less _NET_FRAME_EXTENTS),
-# as managers differ in the borders they draw outside it.
+# as managers differ in the borders they draw outside it.  What stays is
+# checked once the program has taken in everything sent to it (it answers a
+# ping) and the frame has stopped moving.
 #
-# usage: managers_test.sh PATH-TO-wenderal WM CHECK
+# usage: managers_test.sh PATH-TO-wenderal PATH-TO-x11_close_request PATH-TO-x11_map_watch WM CHECK
 set -u
-exe=${1:?usage: managers_test.sh PATH-TO-wenderal WM CHECK}
-wm=${2:?usage: managers_test.sh PATH-TO-wenderal WM CHECK}
-check=${3:?usage: managers_test.sh PATH-TO-wenderal WM CHECK}
+usage="usage: managers_test.sh PATH-TO-wenderal PATH-TO-x11_close_request PATH-TO-x11_map_watch WM CHECK"
+exe=${1:?$usage}
+X11_CLOSE_REQUEST=${2:?$usage}
+map_watch=${3:?$usage}
+wm=${4:?$usage}
+check=${5:?$usage}
 X11_TEST_NAME=managers_test.$wm.$check
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 X11_WINDOW_MANAGER=$wm
@@ -33,8 +48,13 @@ X11_WINDOW_MANAGER=$wm
 sizable="Zdzisław  Pomurkiewicz" sizable_top=152 sizable_designed="190 87 450 375"
 
 x11_session_start
+if [[ $check == owner-at-map ]]; then
+    "$map_watch" >"$X11_TMP/maps" 2>&1 &
+    X11_APP_PIDS+=("$!")
+    x11_poll 5 grep -q '^watching$' "$X11_TMP/maps" || x11_fail "the map watch did not start"
+fi
 x11_start_index "$exe"
-x11_find_koniec
+[[ $wm == none ]] || x11_find_koniec
 
 # Prints "X Y WIDTH HEIGHT" of the frame of WID by its declared extents.
 declared_frame() {
@@ -47,13 +67,28 @@ declared_frame() {
 normal_hints() { xprop -id "$1" WM_NORMAL_HINTS | grep -E 'location|gravity' | sed 's/^\s*//' | paste -sd ';' -; }
 frame_is() { [[ $(declared_frame "$1") == "$2" ]]; }
 
-# The frame of WID, titled TITLE, reaches GEOMETRY and stays there.
+# The frame of WID, titled TITLE, reaches GEOMETRY and stays there: once
+# the program has caught up, the frame stops moving there.
 stands_at() {
-    local d=$1 title=$2 geometry=$3 what=$4
+    local d=$1 title=$2 geometry=$3 what=$4 settled
     x11_poll 5 frame_is "$d" "$geometry" ||
         x11_fail "$what: the frame of \"$title\" is at $(declared_frame "$d") (x y w h), expected $geometry; $(normal_hints "$d")"
-    x11_holds "$X11_SETTLE" frame_is "$d" "$geometry" ||
-        x11_fail "$what: the frame of \"$title\" went from $geometry to $(declared_frame "$d")"
+    x11_program_caught_up || x11_fail "$what: the program did not answer a ping"
+    settled=$(x11_wait_unchanged 5 declared_frame "$d")
+    [[ $settled == "$geometry" ]] || x11_fail "$what: the frame of \"$title\" went from $geometry to $settled"
+}
+
+# Opens the dialog titled TITLE ("Halina Wirgalska", the entry at Top 56, or
+# "Autor programu", Alt+A) and prints its id once the manager has settled it.
+open_dialog() {
+    case $1 in
+    "Autor programu")
+        x11_key "$wid" alt+a || return 1
+        local d
+        d=$(x11_wait_window "$1" 5) && x11_wait_managed "$d" >&2 && printf '%s\n' "$d"
+        ;;
+    *) x11_open_entry 56 "$1" ;;
+    esac
 }
 
 open_sizable() {
@@ -131,10 +166,100 @@ minimise-index)
     both_shown() { x11_wm_state_is "$wid" Normal && x11_is_viewable "$wid" && x11_wm_state_is "$d" Normal && x11_is_viewable "$d"; }
     xdotool windowminimize "$wid"
     sleep 0.3
-    x11_poll 3 both_shown && x11_holds "$X11_SETTLE" both_shown ||
+    shown_state() { both_shown && echo shown; }
+    x11_poll 3 both_shown && x11_program_caught_up && [[ $(x11_wait_unchanged 5 shown_state) == shown ]] ||
         x11_fail "the index minimised with \"$title\" shown: the index is $(xprop -id "$wid" WM_STATE | sed -n 2p), \"$title\" $(xprop -id "$d" WM_STATE | sed -n 2p)"
     x11_still_modal "$d" "$title"
     x11_close_window "$d" "$title"
+    ;;
+fixed-move-resize)
+    moved_and_sized_back() {
+        local d=$1 title=$2 before moved again
+        X11_CASE="move-resize $title"
+        before=$(declared_frame "$d")
+        wmctrl -i -r "$d" -e 0,400,300,600,500
+        moved_away() { [[ $(declared_frame "$d") != "${before% * *} "* ]]; }
+        x11_poll 5 moved_away || x11_fail "\"$title\" was not moved from $before"
+        x11_program_caught_up || x11_fail "the program did not answer a ping"
+        moved=$(x11_wait_unchanged 5 declared_frame "$d")
+        [[ $moved == *" ${before#* * }" ]] || x11_fail "\"$title\" moved to $moved: its size is not its own (${before#* * })"
+        [[ $moved != "$before" ]] || x11_fail "\"$title\" was put back at $before"
+        x11_log "\"$title\" moved from $before to $moved"
+        for show in 2 3; do
+            X11_CASE="move-resize $title show $show"
+            x11_close_window "$d" "$title"
+            d=$(open_dialog "$title") || x11_fail "\"$title\" did not open again"
+            stands_at "$d" "$title" "$moved" "shown again after the move"
+            x11_still_modal "$d" "$title"
+            # The same request once more leaves the window where the first did.
+            wmctrl -i -r "$d" -e 0,400,300,600,500
+            stands_at "$d" "$title" "$moved" "the same request again"
+        done
+        x11_close_window "$d" "$title"
+    }
+    x11_with_each_dialog moved_and_sized_back
+    ;;
+owner-at-map)
+    # Prints the map watch's line for the Nth map of WID.
+    map_line() { grep "^$(printf '0x%x' "$1") " "$X11_TMP/maps" | sed -n "${2}p"; }
+    has_map_line() { [[ -n $(map_line "$1" "$2") ]]; }
+    declared_at_map() {
+        local d=$1 title=$2 show=$3 fixed=$4 line motif functions
+        x11_poll 5 has_map_line "$d" "$show" || x11_fail "no map of \"$title\" (show $show) was seen"
+        line=$(map_line "$d" "$show")
+        [[ $line == *" WM_TRANSIENT_FOR=$(printf '0x%x' "$wid") "* ]] ||
+            x11_fail "\"$title\" (show $show) was mapped before it named the index ($(printf '0x%x' "$wid")) its owner: $line"
+        if ((fixed)); then
+            motif=${line##*MOTIF=}
+            IFS=, read -r _ functions _ <<<"$motif"
+            ((functions != 0 && (functions & 0x13) == 0)) ||
+                x11_fail "\"$title\" (show $show) was mapped allowing a resize or a maximise: $line"
+        fi
+        x11_log "show $show: $line"
+    }
+    # Without a manager: a click and Alt+F4 where the keyboard is.
+    open_owned() {
+        local title=$1
+        if [[ $wm == none ]]; then
+            case $title in
+            "Autor programu") xdotool key --delay 60 alt+a ;;
+            "Halina Wirgalska") xdotool mousemove $((cx - 2 + 136 + 10)) $((top + 56 - 7 + 6)) click 1 ;;
+            *) xdotool mousemove $((cx - 2 + 136 + 10)) $((top + 152 - 7 + 6)) click 1 ;;
+            esac
+            local d
+            d=$(x11_wait_window "$title" 5) && x11_wait_mapped "$d" && printf '%s\n' "$d"
+        elif [[ $title == "Zdzisław  Pomurkiewicz" ]]; then
+            x11_open_entry 152 "$title"
+        else
+            open_dialog "$title"
+        fi
+    }
+    close_owned() {
+        if [[ $wm == none ]]; then
+            xdotool key --delay 60 alt+F4
+            x11_wait_gone "$1" 5 || x11_fail "Alt+F4 did not close \"$2\""
+        else
+            x11_close_window "$1" "$2"
+        fi
+    }
+    [[ $wm == none ]] && xdotool mousemove 1270 1010
+    for show in 1 2; do
+        for owned in "Halina Wirgalska:1" "Autor programu:1" "Zdzisław  Pomurkiewicz:0"; do
+            title=${owned%:*}
+            X11_CASE="$title show $show"
+            d=$(open_owned "$title") || x11_fail "\"$title\" did not open (show $show)"
+            declared_at_map "$d" "$title" "$show" "${owned##*:}"
+            close_owned "$d" "$title"
+            [[ $wm == none ]] && xdotool mousemove 1270 1010
+        done
+    done
+    if [[ $wm == none ]]; then
+        X11_CASE=quit
+        xdotool key --delay 60 alt+k
+        x11_wait_exit "$X11_APP_PID" 5 || x11_fail "Alt+K did not end the program"
+        x11_log "ok"
+        exit 0
+    fi
     ;;
 *) x11_log "unknown check $check"; exit 2 ;;
 esac

@@ -598,12 +598,24 @@ x11_find_koniec() {
     koniec_x=$(((kx0 + kx1) / 2)) koniec_y=$(((ky0 + ky1) / 2))
 }
 
+# Waits until the program has taken in every event sent to it so far: the
+# index (wid) answers a window manager's ping, twice, through the helper
+# X11_CLOSE_REQUEST. Fails if it does not answer within 5 s.
+x11_program_caught_up() { "$X11_CLOSE_REQUEST" --ping "$wid"; }
+
 # Fails unless window WID, titled TITLE, still blocks the index: a click on
 # "Koniec" (found by x11_find_koniec) leaves the program running and WID shown.
+# With X11_CLOSE_REQUEST set, once the program has taken the click in;
+# otherwise after X11_SETTLE seconds.
 x11_still_modal() {
     x11_click "$koniec_x" "$koniec_y" || x11_fail "could not click \"Koniec\""
-    x11_holds "$X11_SETTLE" x11_pid_running "$X11_APP_PID" ||
-        x11_fail "while \"$2\" was shown, a click on \"Koniec\" ended the program"
+    if [[ -n ${X11_CLOSE_REQUEST:-} ]]; then
+        x11_program_caught_up && x11_pid_running "$X11_APP_PID" ||
+            x11_fail "while \"$2\" was shown, a click on \"Koniec\" ended the program"
+    else
+        x11_holds "$X11_SETTLE" x11_pid_running "$X11_APP_PID" ||
+            x11_fail "while \"$2\" was shown, a click on \"Koniec\" ended the program"
+    fi
     x11_is_viewable "$1" || x11_fail "a click on the index took \"$2\" away"
 }
 
