@@ -25,7 +25,9 @@ repetitions=${REPETITIONS:-5}
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
 targets=(wenderal benchmarks text_floor empty_qt_window bare_x11_window startup_probe startup_stages click_probe)
-cmake --build "$build" --target help | grep -q fltk_index && targets+=(fltk_index)
+# FLTK's reference is built where FLTK is installed (the whole list is read:
+# grep -q would end the pipe early, which pipefail counts as a failure).
+grep -q fltk_index <<<"$(cmake --build "$build" --target help)" && targets+=(fltk_index)
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}" >/dev/null
 out=$build/bench/results
 mkdir -p "$out"
@@ -110,9 +112,9 @@ row() { printf '| %-68s | %10s | %s |\n' "$1" "$2" "${3:-}"; }
     [[ -n $fltk ]] && row 'start-up: FLTK drawing the same texts' "$(ms "$fltk")" "$(spread fltk)"
     [[ -n $base ]] && row 'start-up: the base build' "$(ms "$(startup base.startup_ms)")" "$(spread base)"
     row 'start-up: catalogue / text floor (goal: at most 0.9)' "$(startup floor_ratio)" \
-        "goal $(startup startup_goal); text floor / empty Qt window: $(startup floor_empty_ratio)${base:+; the base build: $(startup base_floor_ratio)}"
+        "goal $(startup floor_goal); text floor / empty Qt window: $(startup floor_empty_ratio)${base:+; the base build: $(startup base_floor_ratio)}"
     row 'start-up: catalogue / Qt window with text (goal: at most 1.0)' "$(startup label_ratio)" \
-        "catalogue / empty Qt window: $(startup startup_ratio); / bare X11 window: $(startup bare_ratio)${base:+; the base build / Qt window with text: $(startup base_label_ratio)}"
+        "goal $(startup label_goal); catalogue / empty Qt window: $(startup startup_ratio); / bare X11 window: $(startup bare_ratio)${base:+; the base build / Qt window with text: $(startup base_label_ratio)}"
     [[ -n $fltk ]] && row 'start-up: catalogue / FLTK' "$(startup fltk_ratio)" "${base:+the base build / FLTK: $(startup base_fltk_ratio)}"
     row 'instructions to the first paint: the catalogue (goal: at most 55 M)' "$(instructions catalogue)" \
         "callgrind, bare Xvfb${base:+; the base build: $(instructions base)}"

@@ -105,6 +105,8 @@ bare_ratio=$(ratio "${result[catalogue.startup_ms]}" "${result[bare_x11.startup_
 label_ratio=$(ratio "${result[catalogue.startup_ms]}" "${result[qt_label.startup_ms]}")
 memory_extra=$(awk -v a="${result[catalogue.hwm_kib]}" -v b="${result[empty_qt.hwm_kib]}" 'BEGIN { printf "%.1f", (a - b) / 1024 }')
 startup_goal=$(awk -v r="$floor_ratio" -v l="$label_ratio" 'BEGIN { print (r <= 0.9 && l <= 1.0 ? "met" : "missed") }')
+floor_goal=$(awk -v r="$floor_ratio" 'BEGIN { print (r <= 0.9 ? "met" : "missed") }')
+label_goal=$(awk -v l="$label_ratio" 'BEGIN { print (l <= 1.0 ? "met" : "missed") }')
 others=()
 if [[ -n ${exe[fltk]:-} ]]; then
     others+=("fltk_ratio=$(ratio "${result[catalogue.startup_ms]}" "${result[fltk.startup_ms]}")")
@@ -158,7 +160,8 @@ if [[ -n ${BENCH_STARTUP_OUT:-} ]]; then
         for k in "${!result[@]}"; do printf '%s=%s\n' "$k" "${result[$k]}"; done
         printf 'floor_ratio=%s\nfloor_empty_ratio=%s\nstartup_ratio=%s\nlabel_ratio=%s\nbare_ratio=%s\nmemory_extra_mib=%s\n' \
             "$floor_ratio" "$floor_empty_ratio" "$startup_ratio" "$label_ratio" "$bare_ratio" "$memory_extra"
-        printf 'startup_goal=%s\nmemory_goal=%s\nwidgets_goal=%s\n' "$startup_goal" "$memory_goal" "$widgets_goal"
+        printf 'startup_goal=%s\nfloor_goal=%s\nlabel_goal=%s\nmemory_goal=%s\nwidgets_goal=%s\n' "$startup_goal" \
+            "$floor_goal" "$label_goal" "$memory_goal" "$widgets_goal"
         ((${#others[@]})) && printf '%s\n' "${others[@]}"
     } >"$BENCH_STARTUP_OUT"
 fi
