@@ -449,8 +449,8 @@ void Show(QWidget* window, const Declaration& declaration) {
 // managers still change it on request: openbox, icewm and fluxbox make it
 // full-screen, and fluxbox maximises it. icewm and fluxbox first give it the
 // size of the screen (full screen) or of the work area (fluxbox's maximise),
-// and fluxbox moves it about before it marks the state; once the state is dropped, each gives the window back its size
-// and place, fluxbox in steps (and where it is asked to put the window
+// and fluxbox moves it about before it marks the state; once the state is
+// dropped, each gives the window back its size and place, fluxbox in steps (and where it is asked to put the window
 // meanwhile, it puts it a border's width off). So a size that reaches the
 // screen's or the work area's is a state on its way: the window is left to
 // the manager until the state arrives and is dropped, and until the manager
@@ -543,10 +543,6 @@ void BringToFront(QWidget* window) {
     window->activateWindow();
 }
 
-}  // namespace classlib_qt::platform
-
-namespace classlib_qt::platform {
-
 namespace {
 
 // What other clients do to the windows around a modal show. Windows that
@@ -554,7 +550,7 @@ namespace {
 // mapped again or their fate is known.
 class ModalShowFilter : public QAbstractNativeEventFilter {
 public:
-    ModalShowFilter(xcb_connection_t* connection, xcb_atom_t wmState) : connection_(connection), wmState_(wmState) {}
+    explicit ModalShowFilter(xcb_connection_t* connection) : connection_(connection) {}
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t") return false;
@@ -580,7 +576,7 @@ public:
             break;
         case XCB_PROPERTY_NOTIFY: {
             const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
-            if (notify->atom == wmState_) CheckLater(notify->window);
+            if (notify->atom == AtomsOf(connection_).wmState) CheckLater(notify->window);
             break;
         }
         case XCB_REPARENT_NOTIFY:
@@ -637,8 +633,9 @@ private:
             unmapped_.erase(window);
             return;
         }
+        const xcb_atom_t wmState = AtomsOf(connection_).wmState;
         xcb_get_property_reply_t* property = xcb_get_property_reply(
-            connection_, xcb_get_property(connection_, 0, window, wmState_, wmState_, 0, 1), nullptr);
+            connection_, xcb_get_property(connection_, 0, window, wmState, wmState, 0, 1), nullptr);
         constexpr std::uint32_t iconic = 3;
         const bool minimised = property && property->format == 32 && xcb_get_property_value_length(property) >= 4 &&
                                *static_cast<const std::uint32_t*>(xcb_get_property_value(property)) == iconic;
@@ -653,7 +650,6 @@ private:
     }
 
     xcb_connection_t* connection_;
-    xcb_atom_t wmState_;
     std::set<xcb_window_t> unmapped_;
 };
 
@@ -667,10 +663,10 @@ private:
 // with that start's connection.
 void WatchModalShows() {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11) return;
+    xcb_connection_t* connection = Connection();
+    if (!connection) return;
     static std::unique_ptr<ModalShowFilter> filter;
-    filter = std::make_unique<ModalShowFilter>(x11->connection(), AtomsOf(x11->connection()).wmState);
+    filter = std::make_unique<ModalShowFilter>(connection);
     qApp->installNativeEventFilter(filter.get());
 }
 
@@ -685,8 +681,10 @@ namespace classlib_qt {
 // window with it; restoring the main window brings back its windows that
 // are still minimised. Window managers differ in each of these: metacity
 // never minimises a window that is not in the taskbar, openbox offers the
-// command even on a window without a minimise box, and fluxbox does not bring the main window back with its window; so
-// the program does all of it itself (FormView::changeEvent calls this once the state change is taken in).
+// command even on a window without a minimise box, and fluxbox does not
+// bring the main window back with its window; so the program does all of it
+// itself (FormView::changeEvent calls this once the state change is taken
+// in).
 void FormView::MinimisedChanged() {
     FormView* main = OwnerOf(form_);
     if (!main) {
