@@ -1,6 +1,8 @@
 // Top-level windows: frame, placement, client area, menu bar, modal display.
 // A window is made at its first show and kept until its form is destroyed:
 // closing only hides it.
+#include <QAccessible>
+#include <QActionEvent>
 #include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
@@ -71,6 +73,39 @@ platform::Declaration DeclarationOf(const TForm& form) {
 }
 
 }  // namespace
+
+// Qt's menu bar repaints when it is enabled or disabled, and lays itself out
+// and repaints whenever an item changes. Whether the bar and its items take
+// input changes neither their size nor their look, so the bar only tells
+// assistive technology: a modal show costs the window behind it no work on
+// the screen.
+class MenuBarView : public QMenuBar {
+public:
+    using QMenuBar::QMenuBar;
+
+    void SetTakesInput(bool takesInput) {
+        quiet_ = true;
+        setEnabled(takesInput);
+        for (QAction* action : actions()) action->setEnabled(takesInput);
+        quiet_ = false;
+    }
+
+protected:
+    void actionEvent(QActionEvent* event) override {
+        if (!(quiet_ && event->type() == QEvent::ActionChanged)) QMenuBar::actionEvent(event);
+    }
+
+    void changeEvent(QEvent* event) override {
+        if (!(quiet_ && event->type() == QEvent::EnabledChange)) return QMenuBar::changeEvent(event);
+        QAccessible::State changed;
+        changed.disabled = true;
+        QAccessibleStateChangeEvent notice(this, changed);
+        QAccessible::updateAccessibility(&notice);
+    }
+
+private:
+    bool quiet_ = false;
+};
 
 }  // namespace classlib_qt
 
@@ -155,7 +190,7 @@ void FormView::MenuChanged() {
     menuBar_ = nullptr;
     TMainMenu* menu = form_.Menu();
     if (!menu) return;
-    menuBar_ = new QMenuBar(this);
+    menuBar_ = new MenuBarView(this);
     menuBar_->setNativeMenuBar(false);  // always in the window itself
     KeepTheLookWhenDisabled(menuBar_);
     std::vector<std::string> captions;
@@ -178,6 +213,8 @@ void FormView::MenuChanged() {
     MenuEnabledChanged();
     static_cast<QVBoxLayout*>(layout())->setMenuBar(menuBar_);
 }
+
+QMenuBar* FormView::MenuBar() const { return menuBar_; }
 
 int FormView::MenuHeight() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }
 
@@ -384,10 +421,7 @@ void FormView::changeEvent(QEvent* event) {
 // read so: assistive technology presses the items without passing through
 // the window's input.
 void FormView::MenuEnabledChanged() {
-    if (!menuBar_) return;
-    const bool takesInput = isEnabled() && !BlockedByModalShow(this);
-    menuBar_->setEnabled(takesInput);
-    for (QAction* action : menuBar_->actions()) action->setEnabled(takesInput);
+    if (menuBar_) menuBar_->SetTakesInput(isEnabled() && !BlockedByModalShow(this));
 }
 
 void FormView::Restore() {

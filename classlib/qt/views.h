@@ -28,6 +28,8 @@ class QScrollArea;
 
 namespace classlib_qt {
 
+class MenuBarView;
+
 using window_system::ControlHandle;
 using window_system::FormHandle;
 
@@ -89,7 +91,7 @@ public:
     TForm& Form() const { return form_; }
     ContainerView* Client() const { return client_; }
     QScrollArea* Scroller() const { return scroller_; }
-    QMenuBar* MenuBar() const { return menuBar_; }
+    QMenuBar* MenuBar() const;
 
     void ControlChanged() override;
     void ChildChanged(const TControl& child, const TRect& oldBounds) override;
@@ -130,7 +132,7 @@ private:
     TForm& form_;
     QScrollArea* scroller_ = nullptr;  // for a sizable window
     ContainerView* client_;
-    QMenuBar* menuBar_ = nullptr;
+    MenuBarView* menuBar_ = nullptr;
     QEventLoop* modalLoop_ = nullptr;
     platform::FixedShape fixedShape_;
     bool placeAgain_ = false;

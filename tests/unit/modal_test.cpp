@@ -7,7 +7,6 @@
 #include <QBackingStore>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QPaintEvent>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -136,8 +135,8 @@ TEST_F(Modal, EveryOtherWindowIsBlockedWhileItIsUp) {
 }
 
 // The other windows are blocked, not disabled: they look exactly as before
-// and nothing of them is painted again but the menu bar, whose items read
-// as not enabled for assistive technology while the block lasts.
+// and nothing of them is painted again, not even the menu bar, whose items
+// read as not enabled for assistive technology while the block lasts.
 TEST_F(Modal, OtherWindowsAreBlockedWithoutBeingRepainted) {
     Twendorix index(nullptr);
     ShowAndWait(index);
@@ -145,20 +144,17 @@ TEST_F(Modal, OtherWindowsAreBlockedWithoutBeingRepainted) {
     QMenuBar* bar = index.Window()->MenuBar();
     ASSERT_NE(bar, nullptr);
     const QImage before = window->grab().toImage();
-    struct PaintsOutsideTheBar : QObject {
+    struct Paints : QObject {
         QWidget* window;
-        QMenuBar* bar;
         std::vector<std::string> painted;
-        PaintsOutsideTheBar(QWidget* w, QMenuBar* b) : window(w), bar(b) {}
+        explicit Paints(QWidget* w) : window(w) {}
         bool eventFilter(QObject* watched, QEvent* event) override {
-            if (event->type() != QEvent::Paint || !watched->isWidgetType()) return false;
-            auto* widget = static_cast<QWidget*>(watched);
-            if (widget->window() != window) return false;
-            const QRect box = static_cast<QPaintEvent*>(event)->rect().translated(widget->mapTo(window, QPoint()));
-            if (!bar->geometry().contains(box)) painted.push_back(widget->metaObject()->className());
+            if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+                static_cast<QWidget*>(watched)->window() == window)
+                painted.push_back(watched->metaObject()->className());
             return false;
         }
-    } paints(window, bar);
+    } paints(window);
 
     bool windowEnabled = false;
     std::vector<bool> itemsEnabled;
