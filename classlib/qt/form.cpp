@@ -7,6 +7,7 @@
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -252,8 +253,27 @@ void FormView::Show() {
         create();  // its native window, without marking it native as winId() would
         if (FormView* owner = OwnerOf(form_)) windowHandle()->setTransientParent(owner->windowHandle());
         platform::Show(this, DeclarationOf(form_));
+        platform::BringToFront(this);
+        PrepareFirstPaint();
+        return;
     }
     platform::BringToFront(this);
+}
+
+// A window is painted once the window manager has framed and mapped it,
+// which takes it some milliseconds. Meanwhile, with the requests sent, the
+// window makes ready what its first paint needs: its pictures decoded, and
+// the image it is painted into made at its size and written once, so that
+// the paint does not wait for that memory.
+void FormView::PrepareFirstPaint() {
+    platform::Flush();
+    form_.ForEachControl([](TControl& control) {
+        if (auto* image = dynamic_cast<TImage*>(&control)) image->Picture().Decode();
+    });
+    QBackingStore* store = backingStore();
+    if (!store) return;
+    store->resize(size());
+    if (auto* image = dynamic_cast<QImage*>(store->paintDevice())) image->fill(ToQColor(form_.Color()));
 }
 
 // The form's place and size, by the frame the window manager draws. The

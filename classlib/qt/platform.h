@@ -59,6 +59,8 @@ struct Declaration {
 // it is mapped; an owned window (its transient parent given) stands in front
 // of its owner.
 void Show(QWidget* window, const Declaration& declaration);
+// Sends the requests made so far to the window system, without waiting.
+void Flush();
 // Asks for a shown window's size alone, leaving Qt's own placing alone: Qt
 // declares a window's gravity from the way it last placed it, and a resize
 // by Qt would change it (FormView::PutBack).

@@ -125,6 +125,7 @@ protected:
 
 private:
     void NoteFrame();
+    void PrepareFirstPaint();
     void MenuEnabledChanged();
     void MinimisedChanged();
     void Restore();

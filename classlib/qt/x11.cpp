@@ -384,6 +384,10 @@ void ReplaceProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom
 //     window whatever it declares (they do nothing where not allowed).
 //   - WM_ICON_NAME: Qt writes only _NET_WM_ICON_NAME; the ICCCM name is for
 //     managers that read only that one (fluxbox's icon bar shows the title).
+void Flush() {
+    if (xcb_connection_t* connection = Connection()) xcb_flush(connection);
+}
+
 void Declare(QWidget* window, const Declaration& declaration) {
     xcb_connection_t* connection = Connection();
     if (!connection || !window->windowHandle() || !window->internalWinId()) return;
