@@ -253,19 +253,19 @@ void FormView::Show() {
         create();  // its native window, without marking it native as winId() would
         if (FormView* owner = OwnerOf(form_)) windowHandle()->setTransientParent(owner->windowHandle());
         platform::Show(this, DeclarationOf(form_));
-        platform::BringToFront(this);
-        PrepareFirstPaint();
-        return;
+        QMetaObject::invokeMethod(this, [this] { PrepareFirstPaint(); }, Qt::QueuedConnection);
     }
     platform::BringToFront(this);
 }
 
 // A window is painted once the window manager has framed and mapped it,
-// which takes it some milliseconds. Meanwhile, with the requests sent, the
-// window makes ready what its first paint needs: its pictures decoded, and
-// the image it is painted into made at its size and written once, so that
-// the paint does not wait for that memory.
+// which takes it some milliseconds. Meanwhile, from the event loop's first
+// turn, with the requests sent, the window makes ready what its first paint
+// needs: its pictures decoded, and the image it is painted into made at its
+// size and written once, so that the paint does not wait for that memory.
+// A window closed by then, or already exposed, needs none of it.
 void FormView::PrepareFirstPaint() {
+    if (!isVisible() || !windowHandle() || windowHandle()->isExposed()) return;
     platform::Flush();
     form_.ForEachControl([](TControl& control) {
         if (auto* image = dynamic_cast<TImage*>(&control)) image->Picture().Decode();
