@@ -253,7 +253,8 @@ void FormView::Show() {
         create();  // its native window, without marking it native as winId() would
         if (FormView* owner = OwnerOf(form_)) windowHandle()->setTransientParent(owner->windowHandle());
         platform::Show(this, DeclarationOf(form_));
-        QMetaObject::invokeMethod(this, [this] { PrepareFirstPaint(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { PrepareFirstPaint(); }, Qt::QueuedConnection);
     }
     platform::BringToFront(this);
 }
