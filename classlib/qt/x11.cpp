@@ -376,18 +376,19 @@ void ReplaceProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom
 
 }  // namespace
 
-// Written after Qt's own (Qt writes its Motif hints and window type as it
-// makes the native window and whenever its flags change, never at a show),
-// on Qt's connection, so before any map that Qt asks for later.
-//   - Motif hints: Qt always allows a resize (functions 0x26 for a fixed
-//     dialog). openbox 3.6 draws its minimise and maximise boxes on every
-//     window whatever it declares (they do nothing where not allowed).
-//   - WM_ICON_NAME: Qt writes only _NET_WM_ICON_NAME; the ICCCM name is for
-//     managers that read only that one (fluxbox's icon bar shows the title).
 void Flush() {
     if (xcb_connection_t* connection = Connection()) xcb_flush(connection);
 }
 
+// Written after Qt's own (Qt writes its Motif hints and window type as it
+// makes the native window and whenever its flags change, never at a show),
+// on Qt's connection, so before any map that Qt asks for later.
+//   - Motif hints: Qt always allows a resize (functions 0x26 for a fixed
+//     dialog). openbox 3.6 draws every box of its title layout on every
+//     window whatever it declares: one for an action the window does not
+//     allow in its theme's disabled look, and it does nothing.
+//   - WM_ICON_NAME: Qt writes only _NET_WM_ICON_NAME; the ICCCM name is for
+//     managers that read only that one (fluxbox's icon bar shows the title).
 void Declare(QWidget* window, const Declaration& declaration) {
     xcb_connection_t* connection = Connection();
     if (!connection || !window->windowHandle() || !window->internalWinId()) return;
