@@ -338,8 +338,10 @@ TEST_P(ModalEnds, WhenTheWindowGoes) {
     auto form = BuildForm(Dialog());
     bool ended = false, stillLooping = false;
     QTimer::singleShot(0, [&] { GetParam().end(form); });
-    // A loop that does not end is closed after a while, and that is the failure.
-    QTimer::singleShot(1500, [&] {
+    // A loop that does not end is closed after a while, and that is the
+    // failure; the timer goes with the test.
+    QObject test;
+    QTimer::singleShot(1500, &test, [&] {
         stillLooping = !ended;
         if (form && form->Visible()) form->Window()->close();
     });
