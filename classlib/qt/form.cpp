@@ -45,17 +45,6 @@ Qt::WindowFlags FlagsFor(const TForm& form, bool owned) {
     return flags;
 }
 
-// A blocked window's menu bar is drawn as before: its items are disabled only
-// so that assistive technology reads them insensitive.
-void KeepTheLookWhenDisabled(QWidget* bar) {
-    QPalette palette = bar->palette();
-    for (int role = 0; role < QPalette::NColorRoles; ++role) {
-        const auto colorRole = static_cast<QPalette::ColorRole>(role);
-        palette.setBrush(QPalette::Disabled, colorRole, palette.brush(QPalette::Active, colorRole));
-    }
-    bar->setPalette(palette);
-}
-
 // What the window tells the window manager: window managers neither minimise
 // nor maximise a dialog, so only the owned windows without those boxes are
 // declared as dialogs; the others are ordinary windows, kept out of the
@@ -75,14 +64,24 @@ platform::Declaration DeclarationOf(const TForm& form) {
 
 }  // namespace
 
-// Qt's menu bar repaints when it is enabled or disabled, and lays itself out
-// and repaints whenever an item changes. Whether the bar and its items take
-// input changes neither their size nor their look, so the bar only tells
-// assistive technology: a modal show costs the window behind it no work on
-// the screen.
+// A blocked window's menu bar is drawn as before: its items are disabled only
+// so that assistive technology reads them insensitive, and its disabled
+// colours are its active ones. Qt's menu bar repaints when it is enabled or
+// disabled, and lays itself out and repaints whenever an item changes; since
+// whether the bar and its items take input changes neither their size nor
+// their look, the bar only tells assistive technology: a modal show costs
+// the window behind it no work on the screen.
 class MenuBarView : public QMenuBar {
 public:
-    using QMenuBar::QMenuBar;
+    explicit MenuBarView(QWidget* parent) : QMenuBar(parent) {
+        setNativeMenuBar(false);  // always in the window itself
+        QPalette look = palette();
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto colorRole = static_cast<QPalette::ColorRole>(role);
+            look.setBrush(QPalette::Disabled, colorRole, look.brush(QPalette::Active, colorRole));
+        }
+        setPalette(look);
+    }
 
     void SetTakesInput(bool takesInput) {
         quiet_ = true;
@@ -97,11 +96,14 @@ protected:
     }
 
     void changeEvent(QEvent* event) override {
-        if (!(quiet_ && event->type() == QEvent::EnabledChange)) return QMenuBar::changeEvent(event);
-        QAccessible::State changed;
-        changed.disabled = true;
-        QAccessibleStateChangeEvent notice(this, changed);
-        QAccessible::updateAccessibility(&notice);
+        if (quiet_ && event->type() == QEvent::EnabledChange) {
+            QAccessible::State changed;
+            changed.disabled = true;
+            QAccessibleStateChangeEvent notice(this, changed);
+            QAccessible::updateAccessibility(&notice);
+        } else {
+            QMenuBar::changeEvent(event);
+        }
     }
 
 private:
@@ -192,8 +194,6 @@ void FormView::MenuChanged() {
     TMainMenu* menu = form_.Menu();
     if (!menu) return;
     menuBar_ = new MenuBarView(this);
-    menuBar_->setNativeMenuBar(false);  // always in the window itself
-    KeepTheLookWhenDisabled(menuBar_);
     std::vector<std::string> captions;
     for (TMenuItem* item : menu->Items()) captions.push_back(item->Caption());
     const auto shown = MenuCaptionsWithAccessKeys(captions);
