@@ -16,13 +16,7 @@
 #include <cstring>
 #include <string>
 
-static xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return a;
-}
+#include "xcb_atom.h"
 
 // Sends one ping to WINDOW and waits for its answer on the root window.
 static bool Ping(xcb_connection_t* c, xcb_window_t root, xcb_window_t window, std::uint32_t token) {
