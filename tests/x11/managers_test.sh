@@ -49,7 +49,12 @@ sizable="Zdzisław  Pomurkiewicz" sizable_top=152 sizable_designed="190 87 450 3
 
 x11_session_start
 if [[ $check == owner-at-map ]]; then
-    "$map_watch" >"$X11_TMP/maps" 2>&1 &
+    # The watch must take in each new window before the manager maps it, a
+    # race it loses on a loaded machine; so it runs ahead of every other
+    # process where the system allows it (it only waits for events).
+    ahead=()
+    chrt -f 1 true 2>/dev/null && ahead=(chrt -f 1)
+    "${ahead[@]}" "$map_watch" >"$X11_TMP/maps" 2>&1 &
     X11_APP_PIDS+=("$!")
     x11_poll 5 grep -q '^watching$' "$X11_TMP/maps" || x11_fail "the map watch did not start"
 fi

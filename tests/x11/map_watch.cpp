@@ -16,10 +16,8 @@
 
 namespace {
 
-// The property's 32-bit values as "0xA,0xB", or "none".
-std::string Read(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property) {
-    xcb_get_property_reply_t* reply =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 8), nullptr);
+// A property's first 32-bit values as "0xA,0xB", or "none", from REPLY.
+std::string Values(xcb_get_property_reply_t* reply) {
     std::string text = "none";
     if (reply && reply->format == 32 && xcb_get_property_value_length(reply) > 0) {
         const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
@@ -35,10 +33,23 @@ std::string Read(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property) {
     return text;
 }
 
+xcb_get_property_cookie_t AskFor(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property) {
+    return xcb_get_property(c, 0, w, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 8);
+}
+
 struct Declared {
     std::string owner = "none";
     std::string motif = "none";
+    std::uint16_t readWith = 0;  // the sequence number of the watch's last read
+    bool mapped = false;
 };
+
+// Whether the server had handled the watch's request SEQUENCE when it made
+// an event that carries EVENT_SEQUENCE (the last request of the watch it had
+// handled then), both in 16 bits.
+bool HandledBefore(std::uint16_t sequence, std::uint16_t eventSequence) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(eventSequence - sequence)) >= 0;
+}
 
 }  // namespace
 
@@ -67,8 +78,11 @@ int main() {
             xcb_change_window_attributes(c, created->window, XCB_CW_EVENT_MASK, &mask);
             // Read once selected: a later change comes as a notice.
             Declared& declared = windows[created->window];
-            declared.owner = Read(c, created->window, XCB_ATOM_WM_TRANSIENT_FOR);
-            declared.motif = Read(c, created->window, motif);
+            const xcb_get_property_cookie_t owner = AskFor(c, created->window, XCB_ATOM_WM_TRANSIENT_FOR);
+            const xcb_get_property_cookie_t hints = AskFor(c, created->window, motif);
+            declared.readWith = static_cast<std::uint16_t>(hints.sequence);
+            declared.owner = Values(xcb_get_property_reply(c, owner, nullptr));
+            declared.motif = Values(xcb_get_property_reply(c, hints, nullptr));
             break;
         }
         case XCB_PROPERTY_NOTIFY: {
@@ -79,16 +93,33 @@ int main() {
                                  : notify->atom == motif                   ? &found->second.motif
                                                                            : nullptr;
             if (!value) break;
-            *value = notify->state == XCB_PROPERTY_DELETE ? "none" : Read(c, notify->window, notify->atom);
+            *value = notify->state == XCB_PROPERTY_DELETE
+                         ? "none"
+                         : Values(xcb_get_property_reply(c, AskFor(c, notify->window, notify->atom), nullptr));
             break;
         }
+        // A map comes to the window itself once the watch has taken it in,
+        // and to the root window too while no manager's frame holds it: the
+        // first that comes counts. With no manager a window may be mapped
+        // before the watch could take it in; what it read then is not what
+        // the window declared at its map, and that is said instead.
         case XCB_MAP_NOTIFY: {
             const auto* mapped = reinterpret_cast<xcb_map_notify_event_t*>(event);
             const auto found = windows.find(mapped->window);
-            if (found == windows.end() || mapped->event != mapped->window) break;
+            if (found == windows.end() || found->second.mapped) break;
+            found->second.mapped = true;
+            if (!HandledBefore(found->second.readWith, mapped->sequence)) {
+                std::fprintf(stderr, "map_watch: 0x%x was mapped before the watch could read it\n", mapped->window);
+                break;
+            }
             std::printf("0x%x WM_TRANSIENT_FOR=%s MOTIF=%s\n", mapped->window, found->second.owner.c_str(),
                         found->second.motif.c_str());
             std::fflush(stdout);
+            break;
+        }
+        case XCB_UNMAP_NOTIFY: {
+            const auto found = windows.find(reinterpret_cast<xcb_unmap_notify_event_t*>(event)->window);
+            if (found != windows.end()) found->second.mapped = false;
             break;
         }
         case XCB_DESTROY_NOTIFY:
