@@ -210,7 +210,8 @@ owner-at-map)
     has_map_line() { [[ -n $(map_line "$1" "$2") ]]; }
     declared_at_map() {
         local d=$1 title=$2 show=$3 fixed=$4 line motif functions
-        x11_poll 5 has_map_line "$d" "$show" || x11_fail "no map of \"$title\" (show $show) was seen"
+        x11_poll 5 has_map_line "$d" "$show" ||
+            x11_fail "no map of \"$title\" (show $show) was seen$(sed -n 's/^map_watch: /; /p' "$X11_TMP/maps" | tr -d '\n')"
         line=$(map_line "$d" "$show")
         [[ $line == *" WM_TRANSIENT_FOR=$(printf '0x%x' "$wid") "* ]] ||
             x11_fail "\"$title\" (show $show) was mapped before it named the index ($(printf '0x%x' "$wid")) its owner: $line"
